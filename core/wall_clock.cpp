@@ -1,0 +1,13 @@
+#include "wall_clock.h"
+
+#include <ctime>
+
+ClockTime SystemWallClock::Now() const
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    // Seconds since 1970 as the local calendar shows them, so that the
+    // fraction of the day is the local time of day.
+    return SecondsToClockTime(static_cast<long long>(now) + local.tm_gmtoff);
+}

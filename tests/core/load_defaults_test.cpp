@@ -1,0 +1,73 @@
+#include "load_defaults.h"
+
+#include "scripted_random.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+std::uint64_t nanosecondsNow()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+// Start-up gives 2 cells, totals 0 to 12 and the picture names; everything
+// else stays zero.
+TEST(LoadDefaults, SetsTheDefaultSettings)
+{
+    ExerciseState state;
+    ScriptedRandom random;
+    LoadDefaults(state, random);
+
+    EXPECT_EQ(state.CellCount, 2);
+    EXPECT_EQ(state.MinValue, 0);
+    EXPECT_EQ(state.MaxValue, 12);
+    const std::array<std::string, 13> pictures
+        = { "img0.gif", "img1.gif", "img2.gif", "img3.gif", "img4.gif", "img5.gif", "img6.gif",
+            "b.gif",    "r.gif",    "a.gif",    "v.gif",    "o.gif",    "!.gif" };
+    EXPECT_EQ(state.PictureFiles, pictures);
+    EXPECT_EQ(state.Target, 0);
+    EXPECT_EQ(state.FaceSum, 0);
+    EXPECT_EQ(state.Score, 0);
+    EXPECT_EQ(state.Tries, 0);
+    EXPECT_EQ(state.StartTime, 0);
+    EXPECT_EQ(random.Used(), 0);
+}
+
+// The seed comes from the clock, never from a fixed value: it lies between two
+// readings of the clock taken around start-up.
+TEST(LoadDefaults, SeedsTheRandomSourceFromTheClock)
+{
+    ExerciseState state;
+    ScriptedRandom random;
+    const std::uint64_t before = nanosecondsNow();
+    LoadDefaults(state, random);
+    const std::uint64_t after = nanosecondsNow();
+
+    ASSERT_EQ(random.Seeds().size(), 1u);
+    EXPECT_GE(random.Seeds()[0], before);
+    EXPECT_LE(random.Seeds()[0], after);
+}
+
+// Different seeds give different questions.
+TEST(FastRandom, DifferentSeedsGiveDifferentSequences)
+{
+    FastRandom first;
+    FastRandom second;
+    first.Seed(1);
+    second.Seed(2);
+    int same = 0;
+    for (int i = 0; i < 100; ++i) {
+        const double number = first.Next();
+        EXPECT_GE(number, 0.0);
+        EXPECT_LT(number, 1.0);
+        same += number == second.Next();
+    }
+    EXPECT_EQ(same, 0);
+}

@@ -1,0 +1,148 @@
+#include "exercise_clock.h"
+#include "scores.h"
+
+#include "fake_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+ExerciseState afterAnswers(int score, int tries)
+{
+    ExerciseState state;
+    ResetScores(state);
+    for (int i = 0; i < tries; ++i)
+        CountTry(state);
+    for (int i = 0; i < score; ++i)
+        CountRightAnswer(state);
+    return state;
+}
+
+} // namespace
+
+// The score box shows right answers over tries; the percentage is truncated.
+TEST(UpdateSuccessRate, WorkedExamples)
+{
+    struct Case {
+        int score, tries;
+        std::string scoreText;
+        int successRate;
+        std::string successText;
+    };
+    const Case cases[] = {
+        { 3, 4, " 3/ 4", 75, " 75%" },       { 2, 3, " 2/ 3", 66, " 66%" },
+        { 1, 3, " 1/ 3", 33, " 33%" },       { 0, 1, " 0/ 1", 0, " 0%" },
+        { 12, 12, " 12/ 12", 100, " 100%" }, { 1, 1, " 1/ 1", 100, " 100%" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.scoreText);
+        ExerciseState state = afterAnswers(c.score, c.tries);
+        const SuccessTexts texts = UpdateSuccessRate(state);
+        EXPECT_EQ(texts.score, c.scoreText);
+        EXPECT_EQ(state.SuccessRate, c.successRate);
+        EXPECT_EQ(texts.success, c.successText);
+    }
+}
+
+// Right answers per minute, truncated to tenths, from the time the clock's
+// last tick measured.
+TEST(ComputeEfficiency, WorkedExamples)
+{
+    struct Case {
+        int score, seconds;
+        double efficiency;
+        std::string text;
+    };
+    const Case cases[] = {
+        { 0, 40, 0, "0" },    { 7, 95, 4.4, "4,4" },     { 5, 130, 2.3, "2,3" },
+        { 1, 7, 8.5, "8,5" }, { 25, 130, 11.5, "11,5" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        ExerciseState state = afterAnswers(c.score, std::max(c.score, 1));
+        FakeClock clock(1'000'000);
+        StartClock(state, clock);
+        clock.Advance(c.seconds);
+
+        EXPECT_EQ(ClockTick(state, clock, ':', ','), c.text);
+        EXPECT_DOUBLE_EQ(state.Efficiency, c.efficiency);
+    }
+    ExerciseState state = afterAnswers(7, 7);
+    state.Elapsed = SecondsToClockTime(95);
+    EXPECT_EQ(ComputeEfficiency(state, '.'), "4.4");
+}
+
+// Before the clock has left the first second there is no time to divide by:
+// the rate is 0, never infinite or undefined.
+TEST(ComputeEfficiency, NoElapsedTimeGivesZero)
+{
+    for (const double elapsed : { 0.0, -0.0, SecondsToClockTime(-5) }) {
+        ExerciseState state = afterAnswers(3, 3);
+        state.Elapsed = elapsed;
+        EXPECT_EQ(ComputeEfficiency(state, ','), "0");
+        EXPECT_EQ(state.Efficiency, 0);
+    }
+}
+
+// 20 right answers in 30 seconds is 40 a minute; the division may land a
+// hair below, which truncation then shows as 39.9.
+TEST(ComputeEfficiency, QuotientJustBelowAWholeNumber)
+{
+    ExerciseState state = afterAnswers(20, 20);
+    FakeClock clock(86400LL * 46000 + 3600);
+    StartClock(state, clock);
+    clock.Advance(30);
+    ClockTick(state, clock, ':', '.');
+    const std::string text = ComputeEfficiency(state, '.');
+    EXPECT_TRUE(text == "40" || text == "39.9") << text;
+}
+
+// A new exercise zeroes every answer count, the tries, the score and the
+// rate, but keeps the last success percentage until the next answer.
+TEST(ResetScores, ZeroesThePerExerciseResults)
+{
+    ExerciseState state = afterAnswers(2, 3);
+    state.AnswerCounts.fill(4);
+    state.Efficiency = 7.5;
+    UpdateSuccessRate(state);
+
+    ResetScores(state);
+
+    for (int count : state.AnswerCounts)
+        EXPECT_EQ(count, 0);
+    EXPECT_EQ(state.Tries, 0);
+    EXPECT_EQ(state.Score, 0);
+    EXPECT_EQ(state.Efficiency, 0);
+    EXPECT_EQ(state.SuccessRate, 66);
+}
+
+// A wrong answer counts as a try and changes neither score nor rate.
+TEST(ResetScores, WrongAnswerOnlyCountsATry)
+{
+    ExerciseState state = afterAnswers(1, 1);
+    state.Efficiency = 6;
+    CountTry(state);
+    EXPECT_EQ(state.Tries, 2);
+    EXPECT_EQ(state.Score, 1);
+    EXPECT_EQ(state.Efficiency, 6);
+    EXPECT_EQ(UpdateSuccessRate(state).success, " 50%");
+}
+
+// An answer is right only when its text is the expected text exactly.
+TEST(JudgeAnswer, ComparesTextsCharacterByCharacter)
+{
+    struct Case {
+        std::string answer, expected;
+        bool right;
+    };
+    const Case cases[] = {
+        { "5", "5", true },   { "12", "12", true }, { "0", "0", true },
+        { " 5", "5", false }, { "05", "5", false }, { "5", "50", false },
+        { "5 ", "5", false }, { "6", "5", false },  { "", "0", false },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(JudgeAnswer(c.answer, c.expected), c.right)
+            << '"' << c.answer << "\" against \"" << c.expected << '"';
+}

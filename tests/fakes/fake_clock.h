@@ -1,0 +1,16 @@
+#pragma once
+
+#include "wall_clock.h"
+
+// A wall clock that stands still until the test moves it.
+class FakeClock final : public WallClock {
+public:
+    explicit FakeClock(long long seconds = 0) : seconds(seconds) { }
+
+    ClockTime Now() const override { return SecondsToClockTime(seconds); }
+    void Set(long long newSeconds) { seconds = newSeconds; }
+    void Advance(long long delta) { seconds += delta; }
+
+private:
+    long long seconds;
+};

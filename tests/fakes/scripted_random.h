@@ -1,0 +1,38 @@
+#pragma once
+
+#include "random_source.h"
+
+#include <deque>
+#include <initializer_list>
+#include <stdexcept>
+#include <vector>
+
+// A random source that gives the numbers a test scripted, in order, and
+// throws when asked for one more than the script holds.
+class ScriptedRandom final : public RandomSource {
+public:
+    ScriptedRandom() = default;
+    ScriptedRandom(std::initializer_list<double> numbers) : script(numbers) { }
+
+    void Add(std::initializer_list<double> numbers) { script.insert(script.end(), numbers); }
+    // How many numbers were drawn so far.
+    int Used() const { return used; }
+    std::size_t Left() const { return script.size(); }
+    const std::vector<std::uint64_t> &Seeds() const { return seeds; }
+
+    void Seed(std::uint64_t seed) override { seeds.push_back(seed); }
+    double Next() override
+    {
+        if (script.empty())
+            throw std::logic_error("the scripted random numbers ran out");
+        const double number = script.front();
+        script.pop_front();
+        ++used;
+        return number;
+    }
+
+private:
+    std::deque<double> script;
+    std::vector<std::uint64_t> seeds;
+    int used = 0;
+};

@@ -1,0 +1,6 @@
+#include "brelune.h"
+
+Brelune::Brelune(QWidget *parent) : QMainWindow(parent)
+{
+    BuildLayout();
+}
