@@ -1,5 +1,5 @@
 # The project's entry points; see README.md.
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench pictures clean
 
 CMAKE_FLAGS := -G Ninja
 BUILD := build
@@ -32,6 +32,10 @@ bench: deps
 	cmake --build $(RELEASE_BUILD) --target draw_question_bench
 	$(RELEASE_BUILD)/bench/draw_question_bench --benchmark_repetitions=10 \
 		--benchmark_report_aggregates_only=true
+
+# Redraws the picture files of pictures/ with the project's drawing tool.
+pictures: build
+	$(BUILD)/tools/make_pictures pictures
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD)
