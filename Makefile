@@ -1,5 +1,5 @@
 # The project's entry points; see README.md.
-.PHONY: all deps build run test bench pictures clean
+.PHONY: all deps build run test bench pictures screenshot clean
 
 CMAKE_FLAGS := -G Ninja
 BUILD := build
@@ -36,6 +36,10 @@ bench: deps
 # Redraws the picture files of pictures/ with the project's drawing tool.
 pictures: build
 	$(BUILD)/tools/make_pictures pictures
+
+# The README's picture of the window right after start-up.
+screenshot: build
+	scripts/screenshot $(BUILD)/window/brelune docs/screenshot.png
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD)

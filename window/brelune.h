@@ -1,19 +1,106 @@
 #pragma once
 
+#include "exercise_state.h"
+#include "random_source.h"
+#include "wall_clock.h"
+
 #include <QMainWindow>
 
-// The program's one window.
+#include <array>
+
+class PictureBox;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QToolButton;
+
+// The program's one window: the controls of the drill, the exercise they
+// show, and the handlers that drive the exercise rules. Its member functions
+// are spread over files by concern: the layout, the controller, the graph,
+// the menus. Every control carries its name as its object name.
 class Brelune : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit Brelune(QWidget *parent = nullptr);
+    // The window draws its questions from random and times the exercise by
+    // clock; both must outlive it.
+    Brelune(RandomSource &random, const WallClock &clock, QWidget *parent = nullptr);
 
-    // Layout lengths are given in twips (1/1440 inch); these convert them to
-    // pixels at the screen's logical resolution.
-    int TwipsX(int twips) const;
-    int TwipsY(int twips) const;
+    // Layout lengths are given in twips (1/1440 inch); this converts a place
+    // and size to pixels at the screen's logical resolution.
+    QRect TwipsRect(int left, int top, int width, int height) const;
 
 private:
+    // The window's tests look inside through this.
+    friend struct BreluneProbe;
+
+    // brelune_layout.cpp
     void BuildLayout();
+    void PlaceControls();
+    void StackControls();
+    void OrderTabs();
+
+    // brelune_menus.cpp
+    void BuildMenus();
+
+    // brelune_controller.cpp
+    void Load();
+    void ApplySettings();
+    void Timer1Timer();
+
+    // brelune_graph.cpp
+    void PlotAnswer();
+    void ClearGraph();
+
+    // A number as the window writes it, with the user's decimal separator.
+    QString Number(double value) const;
+
+    RandomSource &random;
+    const WallClock &clock;
+    const char decimalSeparator;
+    const char timeSeparator;
+    ExerciseState state;
+
+    QWidget *client = nullptr;
+    QToolButton *Command1 = nullptr;
+    std::array<QPushButton *, 40> Command2 {};
+    QPushButton *Command3 = nullptr;
+    QPushButton *Command4 = nullptr;
+    QToolButton *Command5 = nullptr;
+    QToolButton *Command6 = nullptr;
+    QToolButton *Command7 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QLineEdit *Text2 = nullptr;
+    QLineEdit *Text3 = nullptr;
+    QLineEdit *Text4 = nullptr;
+    QLineEdit *Text5 = nullptr;
+    QLineEdit *Text6 = nullptr;
+    QLineEdit *Text7 = nullptr;
+    QLineEdit *Text8 = nullptr;
+    std::array<QLabel *, 2> Label1 {};
+    std::array<QLabel *, 2> Label2 {};
+    QLabel *Label3 = nullptr;
+    std::array<QLabel *, 4> Label4 {};
+    QLabel *Label5 = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    std::array<QRadioButton *, 6> Option1 {};
+    std::array<QLabel *, 6> Image1 {};
+    PictureBox *Picture1 = nullptr;
+    PictureBox *Picture2 = nullptr;
+    PictureBox *Picture3 = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    QMenu *Menu = nullptr;
+    QAction *Saisie_nom = nullptr;
+    QAction *quitter = nullptr;
+    QMenu *Help = nullptr;
+    QAction *aide = nullptr;
+    QAction *about = nullptr;
 };

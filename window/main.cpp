@@ -5,7 +5,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    Brelune window;
+    FastRandom random;
+    SystemWallClock clock;
+    Brelune window(random, clock);
     window.show();
     return app.exec();
 }
