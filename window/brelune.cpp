@@ -2,7 +2,12 @@
 
 #include "number_text.h"
 
+#include <QAction>
 #include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -28,12 +33,38 @@ char localeTimeSeparator()
 
 } // namespace
 
-Brelune::Brelune(RandomSource &random, const WallClock &clock, QWidget *parent)
-    : QMainWindow(parent), random(random), clock(clock), decimalSeparator(localeDecimalSeparator()),
-      timeSeparator(localeTimeSeparator())
+Brelune::Brelune(RandomSource &random, const WallClock &clock, Dialogs &dialogs, QWidget *parent)
+    : QMainWindow(parent), random(random), clock(clock), dialogs(dialogs),
+      decimalSeparator(localeDecimalSeparator()), timeSeparator(localeTimeSeparator())
 {
     BuildLayout();
+    ConnectHandlers();
     Load();
+}
+
+void Brelune::ConnectHandlers()
+{
+    connect(Command1, &QToolButton::clicked, this, &Brelune::Command1Click);
+    for (int i = 0; i < 40; ++i)
+        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2Click(i); });
+    connect(Command3, &QPushButton::clicked, this, &Brelune::Command3Click);
+    connect(Command4, &QPushButton::clicked, this, &Brelune::Command4Click);
+    connect(Command5, &QToolButton::clicked, this, &Brelune::Command5Click);
+    connect(Command6, &QToolButton::clicked, this, &Brelune::Command6Click);
+    connect(Command7, &QToolButton::clicked, this, &Brelune::Command7Click);
+    // An option's choice runs when it becomes selected, by a click or from
+    // code, and not when the selected option is clicked again.
+    for (int i = 0; i < 6; ++i) {
+        connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool selected) {
+            if (selected)
+                Option1Click(i);
+        });
+    }
+    connect(Timer1, &QTimer::timeout, this, &Brelune::Timer1Timer);
+    connect(Saisie_nom, &QAction::triggered, this, &Brelune::Saisie_nomClick);
+    connect(quitter, &QAction::triggered, this, &Brelune::quitterClick);
+    connect(aide, &QAction::triggered, this, &Brelune::aideClick);
+    connect(about, &QAction::triggered, this, &Brelune::aboutClick);
 }
 
 QString Brelune::Number(double value) const

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "dialogs.h"
 #include "exercise_state.h"
 #include "random_source.h"
+#include "settings_panel.h"
 #include "wall_clock.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <set>
+#include <string>
 
 class PictureBox;
 class QAction;
@@ -23,13 +27,14 @@ class QToolButton;
 // show, and the handlers that drive the exercise rules. Its member functions
 // are spread over files by concern: the layout, the controller, the graph,
 // the menus. Every control carries its name as its object name.
-class Brelune : public QMainWindow {
+class Brelune : public QMainWindow, private SettingsPanelView {
     Q_OBJECT
 
 public:
-    // The window draws its questions from random and times the exercise by
-    // clock; both must outlive it.
-    Brelune(RandomSource &random, const WallClock &clock, QWidget *parent = nullptr);
+    // The window draws its questions from random, times the exercise by
+    // clock and asks and tells through dialogs; all three must outlive it.
+    Brelune(RandomSource &random, const WallClock &clock, Dialogs &dialogs,
+            QWidget *parent = nullptr);
 
     // Layout lengths are given in twips (1/1440 inch); this converts a place
     // and size to pixels at the screen's logical resolution.
@@ -45,26 +50,53 @@ private:
     void StackControls();
     void OrderTabs();
 
+    void ConnectHandlers();
+
     // brelune_menus.cpp
     void BuildMenus();
+    void Saisie_nomClick();
+    void quitterClick();
+    void aideClick();
+    void aboutClick();
 
     // brelune_controller.cpp
     void Load();
     void ApplySettings();
+    void ShowCells();
+    void NewQuestion();
+    void CheckAnswer();
+    void Command1Click();
+    void Command2Click(int index);
+    void Command5Click();
+    void Command6Click();
+    void Command7Click();
     void Timer1Timer();
+
+    // brelune_settings.cpp
+    void Command3Click();
+    void Command4Click();
+    void Option1Click(int index);
+    void ShowMessage(SettingsMessage message) override;
+    void SelectCellCountOption(int index) override;
 
     // brelune_graph.cpp
     void PlotAnswer();
     void ClearGraph();
+
+    // brelune_pictures.cpp
+    QPixmap LoadPicture(const std::string &file);
 
     // A number as the window writes it, with the user's decimal separator.
     QString Number(double value) const;
 
     RandomSource &random;
     const WallClock &clock;
+    Dialogs &dialogs;
     const char decimalSeparator;
     const char timeSeparator;
     ExerciseState state;
+    // Picture files already reported as unreadable, so each is reported once.
+    std::set<std::string> unreadablePictures;
 
     QWidget *client = nullptr;
     QToolButton *Command1 = nullptr;

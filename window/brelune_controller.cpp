@@ -1,23 +1,46 @@
-// The handlers that run an exercise: start-up, the answer buttons' settings,
-// and the clock display.
+// The handlers that run an exercise: start-up, starting, questions, answers,
+// continuing, finishing, and the clock display. Each performs its steps in
+// the order the comments number them; several results depend on that order.
 
 #include "brelune.h"
 
+#include "colour_index.h"
+#include "draw_question.h"
 #include "exercise_clock.h"
 #include "load_defaults.h"
+#include "picture_box.h"
+#include "scores.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// Text boxes take the colour behind their text, other controls their own.
+void setBackColour(QWidget *control, ColourIndex colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(qobject_cast<QLineEdit *>(control) ? QPalette::Base : QPalette::Window,
+                     Colour(colour));
+    control->setPalette(palette);
+}
+
+QString toText(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
 
 void Brelune::Load()
 {
     LoadDefaults(state, random);
     ApplySettings();
-    connect(Timer1, &QTimer::timeout, this, &Brelune::Timer1Timer);
-    Timer1->start();
 }
 
 void Brelune::ApplySettings()
@@ -41,10 +64,134 @@ void Brelune::ApplySettings()
     Text2->setText(Number(state.MaxValue));
 }
 
+void Brelune::ShowCells()
+{
+    Picture1->hide();
+    Picture3->hide();
+    for (QLabel *cell : Image1)
+        cell->hide();
+    for (int i = 0; i < state.CellCount; ++i) {
+        Image1[i]->show();
+        Image1[i]->setPixmap(LoadPicture(state.PictureFiles[state.Faces[i]]));
+        Image1[i]->setToolTip(Number(state.Faces[i]));
+    }
+    Text4->setText(Number(state.FaceSum));
+}
+
+void Brelune::NewQuestion()
+{
+    DrawQuestion(state, random);
+    Text5->setText(QStringLiteral("?"));
+    setBackColour(Text5, ColourIndex::White);
+    ShowCells();
+    Frame2->show();
+    Command1->hide();
+    Command6->setEnabled(false);
+}
+
+void Brelune::Command5Click()
+{
+    Frame1->show();
+    Command5->setEnabled(false);
+    Command1->hide();
+    Command6->setEnabled(true);
+}
+
+void Brelune::Command6Click()
+{
+    ClearGraph();
+    setBackColour(Text3, ColourIndex::LightGreen);
+    ResetScores(state);
+    Text6->setText(QStringLiteral("0"));
+    Text8->setText(QStringLiteral("0"));
+    Text7->setText(QStringLiteral("0"));
+    Frame1->hide();
+    Frame2->hide();
+    Command6->setEnabled(false);
+    Command5->setEnabled(false);
+    Command7->setEnabled(true);
+    Command1->show();
+    Command1->setFocus();
+    // The markers make the first question of the exercise always rolled.
+    state.FaceSum = NoRollYetSum;
+    state.Target = NotDrawnTarget;
+    NewQuestion();
+    setBackColour(client, ColourIndex::Yellow);
+    // The exercise time starts once the first question is shown.
+    StartClock(state, clock);
+    Timer1->start();
+}
+
+void Brelune::Command2Click(int index)
+{
+    Text5->setText(Command2[index]->text());
+    CountTry(state);
+    CheckAnswer();
+}
+
+void Brelune::CheckAnswer()
+{
+    MarkAnswerTime(state, clock);
+    PlotAnswer();
+    if (JudgeAnswer(Text5->text().toStdString(), Text4->text().toStdString())) {
+        setBackColour(Text3, ColourIndex::White);
+        Frame2->hide();
+        Command7->setEnabled(true);
+        for (QLabel *cell : Image1)
+            cell->hide();
+        // All six cells spell the success word, whatever the cells in use.
+        for (int i = 0; i < 6; ++i) {
+            Image1[i]->setPixmap(LoadPicture(state.PictureFiles[7 + i]));
+            Image1[i]->setToolTip(QStringLiteral("Bravo !"));
+        }
+        for (QLabel *cell : Image1)
+            cell->show();
+        setBackColour(Text5, ColourIndex::LightGreen);
+        Command1->show();
+        Command1->setFocus();
+        CountRightAnswer(state);
+        Picture1->show();
+        Picture3->hide();
+        // The clock stands still until the pupil continues.
+        Timer1->stop();
+        Text7->setText(toText(ComputeEfficiency(state, decimalSeparator)));
+    } else {
+        // The question stays: the pupil may answer again.
+        setBackColour(Text5, ColourIndex::LightRed);
+        Picture3->show();
+        Picture1->hide();
+    }
+    const SuccessTexts texts = UpdateSuccessRate(state);
+    Text6->setText(toText(texts.score));
+    Text8->setText(toText(texts.success));
+}
+
+void Brelune::Command1Click()
+{
+    Timer1->start();
+    setBackColour(Text3, ColourIndex::LightGreen);
+    NewQuestion();
+    // The pause runs until the next question is shown.
+    AddPause(state, clock);
+}
+
+void Brelune::Command7Click()
+{
+    Command5->setEnabled(true);
+    Command6->setEnabled(true);
+    Command7->setEnabled(false);
+    Command1->hide();
+    Frame2->hide();
+    Text7->setText(toText(ComputeEfficiency(state, decimalSeparator)));
+    setBackColour(client, ColourIndex::LightBlue);
+    setBackColour(Text3, ColourIndex::White);
+    Timer1->stop();
+}
+
 void Brelune::Timer1Timer()
 {
     const auto rate = ClockTick(state, clock, timeSeparator, decimalSeparator);
-    Text3->setText(QString::fromStdString(state.ElapsedText));
+    Text3->setText(toText(state.ElapsedText));
     if (rate)
-        Text7->setText(QString::fromStdString(*rate));
+        Text7->setText(toText(*rate));
 }

@@ -197,6 +197,7 @@ void Brelune::BuildLayout()
 
     Timer1 = named(new QTimer(this), QStringLiteral("Timer1"));
     Timer1->setInterval(10);
+    Timer1->start();
 
     Frame2 = frame(client, "Frame2", QStringLiteral("Réponse:"));
     Frame2->setToolTip(QStringLiteral("Cliquer sur un nombre pour répondre."));

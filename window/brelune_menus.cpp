@@ -1,7 +1,11 @@
-// The menu bar.
+// The menu bar and its commands: the pupil's name, help, about and quitting.
+// None of them touches the exercise.
 
 #include "brelune.h"
 
+#include "brelune_config.h"
+
+#include <QLabel>
 #include <QMenuBar>
 
 void Brelune::BuildMenus()
@@ -19,4 +23,37 @@ void Brelune::BuildMenus()
     aide->setObjectName(QStringLiteral("aide"));
     about = Help->addAction(QStringLiteral("A &propos de ce logiciel"));
     about->setObjectName(QStringLiteral("about"));
+}
+
+void Brelune::Saisie_nomClick()
+{
+    // The dialog always opens empty; cancelling it erases the name.
+    Label5->setText(dialogs.InputBox(this, QStringLiteral("Tapez votre nom:"),
+                                     QStringLiteral("Brelune CP: saisie du nom du joueur"),
+                                     QString()));
+}
+
+void Brelune::quitterClick()
+{
+    close();
+}
+
+void Brelune::aideClick()
+{
+    dialogs.MessageBox(this,
+                       QStringLiteral("Il faut compter le nombre de points sur les brelune puis "
+                                      "cliquer sur le bouton correspondant pour répondre."),
+                       QStringLiteral("Aide de Brelune CP"));
+}
+
+void Brelune::aboutClick()
+{
+    const QString text = QStringLiteral("Programme éducatif Cycle II") + '\n'
+        + QStringLiteral("Licence:      logiciel libre, GNU GPL version 3 ou ultérieure") + '\n'
+        + QStringLiteral("Auteur:      %1      %2")
+              .arg(QString::fromUtf8(BRELUNE_AUTHOR), QString::fromUtf8(BRELUNE_VERSION_DATE))
+        + "\n\n" + QStringLiteral("Mises à jour sur Internet:") + '\n' + '\t'
+        + QString::fromUtf8(BRELUNE_WEB_ADDRESS) + '\n'
+        + QStringLiteral("Contact:      %1").arg(QString::fromUtf8(BRELUNE_CONTACT));
+    dialogs.MessageBox(this, text, QStringLiteral("A propos de Brelune CP 3.0"));
 }

@@ -1,13 +1,16 @@
 #include "brelune.h"
+#include "french.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    InstallFrenchTranslation(app);
     FastRandom random;
     SystemWallClock clock;
-    Brelune window(random, clock);
+    QtDialogs dialogs;
+    Brelune window(random, clock, dialogs);
     window.show();
     return app.exec();
 }

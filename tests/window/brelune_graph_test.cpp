@@ -5,6 +5,7 @@
 
 #include "brelune_probe.h"
 #include "fake_clock.h"
+#include "fake_dialogs.h"
 #include "scripted_random.h"
 
 #include <QLineEdit>
@@ -30,12 +31,13 @@ class BreluneGraphTest : public QObject {
 private:
     ScriptedRandom random;
     FakeClock clock;
+    FakeDialogs dialogs;
 
     // A shown window with the given range, its graph cleared as at the start
     // of an exercise.
     std::unique_ptr<Brelune> window(int minValue, int maxValue)
     {
-        auto shown = std::make_unique<Brelune>(random, clock);
+        auto shown = std::make_unique<Brelune>(random, clock, dialogs);
         ExerciseState &state = BreluneProbe::State(*shown);
         state.MinValue = minValue;
         state.MaxValue = maxValue;

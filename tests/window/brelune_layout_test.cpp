@@ -4,6 +4,7 @@
 #include "brelune_probe.h"
 
 #include "fake_clock.h"
+#include "fake_dialogs.h"
 #include "scripted_random.h"
 
 #include <QAction>
@@ -66,13 +67,14 @@ class BreluneLayoutTest : public QObject {
 
 private:
     ScriptedRandom random;
+    FakeDialogs dialogs;
     FakeClock clock { 20'799LL * 86400 + 14 * 3600 + 5 * 60 + 9 };
 
 private slots:
     void initTestCase()
     {
         // The layout tables give pixels at 96 dots per inch.
-        Brelune window(random, clock);
+        Brelune window(random, clock, dialogs);
         QCOMPARE(window.logicalDpiX(), 96);
         QCOMPARE(window.logicalDpiY(), 96);
     }
@@ -158,7 +160,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, toolTip);
 
-        Brelune window(random, clock);
+        Brelune window(random, clock, dialogs);
         const QWidget *found = control(window, QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(found);
         QCOMPARE(kindOf(found), kind);
@@ -174,7 +176,7 @@ private slots:
     // caption begins with the program's name.
     void windowFrame()
     {
-        Brelune window(random, clock);
+        Brelune window(random, clock, dialogs);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.centralWidget()->size(), QSize(470, 370));
@@ -191,7 +193,7 @@ private slots:
 
     void menus()
     {
-        Brelune window(random, clock);
+        Brelune window(random, clock, dialogs);
         const QList<QAction *> bar = window.menuBar()->actions();
         QCOMPARE(bar.size(), 2);
         QCOMPARE(bar[0]->text(), QStringLiteral("&Menu"));
@@ -230,7 +232,7 @@ private slots:
     {
         QFETCH(QColor, background);
         QFETCH(QColor, text);
-        Brelune window(random, clock);
+        Brelune window(random, clock, dialogs);
         const QWidget *found = control(window, QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(found->autoFillBackground());
         QCOMPARE(found->palette().color(QPalette::Window), background);
@@ -259,7 +261,7 @@ private slots:
         QFETCH(QString, family);
         QFETCH(double, points);
         QFETCH(QStringList, installed);
-        Brelune window(random, clock);
+        Brelune window(random, clock, dialogs);
         const QWidget *found = control(window, QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(found->font().families().value(0), family);
         QCOMPARE(found->font().pointSizeF(), points);
@@ -270,7 +272,7 @@ private slots:
     // The controls that share a place stand in the layout's order.
     void stacking()
     {
-        Brelune window(random, clock);
+        Brelune window(random, clock, dialogs);
         // Which of two siblings (or their ancestors below a common parent) is drawn in front.
         const auto inFront = [&window](const char *front, const char *back) {
             const QWidget *a = control(window, QLatin1String(front));
@@ -304,7 +306,7 @@ private slots:
     // Tab walks the controls in the layout's order.
     void tabOrder()
     {
-        Brelune window(random, clock);
+        Brelune window(random, clock, dialogs);
         QStringList expected
             = { "Command1", "Text1", "Text2", "Text4", "Text5", "Command4", "Command3" };
         for (int i = 0; i < 6; ++i)
@@ -337,7 +339,7 @@ private slots:
     // show theirs.
     void pictures()
     {
-        Brelune window(random, clock);
+        Brelune window(random, clock, dialogs);
         for (const char *name : { "Command1", "Command5", "Command6", "Command7" }) {
             const auto *button = window.findChild<QToolButton *>(QLatin1String(name));
             QVERIFY2(!button->icon().pixmap(32, 32).isNull(), name);
@@ -382,7 +384,7 @@ private slots:
     // The first tick of the clock replaces "Chrono" with the time of day.
     void clockShowsTheTimeOfDay()
     {
-        Brelune window(random, clock);
+        Brelune window(random, clock, dialogs);
         QVERIFY(window.findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
         QCOMPARE(window.findChild<QTimer *>(QStringLiteral("Timer1"))->interval(), 10);
         QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("Text3"))->text(),

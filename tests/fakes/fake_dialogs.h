@@ -1,0 +1,50 @@
+#pragma once
+
+#include "dialogs.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+
+// Dialogs that answer input dialogs from a script and record every dialog
+// they were asked to show, in order, as "title | text" lines. An input dialog
+// beyond the script is answered as if cancelled, and recorded as unscripted.
+class FakeDialogs final : public Dialogs {
+public:
+    // The answers of the next input dialogs; std::nullopt cancels one.
+    void Answer(std::initializer_list<std::optional<QString>> answers)
+    {
+        script.insert(script.end(), answers);
+    }
+
+    // What was shown since the last call, and forget it.
+    QStringList TakeShown()
+    {
+        QStringList taken;
+        taken.swap(shown);
+        return taken;
+    }
+
+    QString InputBox(QWidget *, const QString &prompt, const QString &title,
+                     const QString &defaultText) override
+    {
+        if (script.empty()) {
+            shown << QStringLiteral("unscripted input: %1 | %2").arg(title, prompt);
+            return QString();
+        }
+        shown << QStringLiteral("input: %1 | %2 | %3").arg(title, prompt, defaultText);
+        const std::optional<QString> answer = script.front();
+        script.pop_front();
+        return answer.value_or(QString());
+    }
+
+    void MessageBox(QWidget *, const QString &text, const QString &title) override
+    {
+        shown << QStringLiteral("message: %1 | %2").arg(title, text);
+    }
+
+private:
+    std::deque<std::optional<QString>> script;
+    QStringList shown;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The window's modal dialogs. The program uses QtDialogs; tests substitute
+// dialogs that answer from a script and record what they were shown.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Asks for a text; gives back the text as typed, or an empty text when
+    // the user cancels.
+    virtual QString InputBox(QWidget *parent, const QString &prompt, const QString &title,
+                             const QString &defaultText)
+        = 0;
+    // Shows a plain text with a single OK button and no icon.
+    virtual void MessageBox(QWidget *parent, const QString &text, const QString &title) = 0;
+};
+
+class QtDialogs final : public Dialogs {
+public:
+    QString InputBox(QWidget *parent, const QString &prompt, const QString &title,
+                     const QString &defaultText) override;
+    void MessageBox(QWidget *parent, const QString &text, const QString &title) override;
+};
