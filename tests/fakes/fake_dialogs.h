@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 // Dialogs that answer input dialogs from a script and record every dialog
@@ -17,6 +18,9 @@ public:
     {
         script.insert(script.end(), answers);
     }
+
+    // Runs while each message box is open, as the window stands then.
+    void OnMessage(std::function<void()> callback) { onMessage = std::move(callback); }
 
     // What was shown since the last call, and forget it.
     QStringList TakeShown()
@@ -42,9 +46,12 @@ public:
     void MessageBox(QWidget *, const QString &text, const QString &title) override
     {
         shown << QStringLiteral("message: %1 | %2").arg(title, text);
+        if (onMessage)
+            onMessage();
     }
 
 private:
     std::deque<std::optional<QString>> script;
     QStringList shown;
+    std::function<void()> onMessage;
 };
