@@ -1,5 +1,6 @@
 #include "brelune.h"
 
+#include "graphical_button.h"
 #include "number_text.h"
 
 #include <QAction>
@@ -7,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QToolButton>
 
 namespace {
 
@@ -44,14 +44,14 @@ Brelune::Brelune(RandomSource &random, const WallClock &clock, Dialogs &dialogs,
 
 void Brelune::ConnectHandlers()
 {
-    connect(Command1, &QToolButton::clicked, this, &Brelune::Command1Click);
+    connect(Command1, &QPushButton::clicked, this, &Brelune::Command1Click);
     for (int i = 0; i < 40; ++i)
         connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2Click(i); });
     connect(Command3, &QPushButton::clicked, this, &Brelune::Command3Click);
     connect(Command4, &QPushButton::clicked, this, &Brelune::Command4Click);
-    connect(Command5, &QToolButton::clicked, this, &Brelune::Command5Click);
-    connect(Command6, &QToolButton::clicked, this, &Brelune::Command6Click);
-    connect(Command7, &QToolButton::clicked, this, &Brelune::Command7Click);
+    connect(Command5, &QPushButton::clicked, this, &Brelune::Command5Click);
+    connect(Command6, &QPushButton::clicked, this, &Brelune::Command6Click);
+    connect(Command7, &QPushButton::clicked, this, &Brelune::Command7Click);
     // An option's choice runs when it becomes selected, by a click or from
     // code, and not when the selected option is clicked again.
     for (int i = 0; i < 6; ++i) {

@@ -21,7 +21,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTimer;
-class QToolButton;
+class GraphicalButton;
 
 // The program's one window: the controls of the drill, the exercise they
 // show, and the handlers that drive the exercise rules. Its member functions
@@ -99,13 +99,13 @@ private:
     std::set<std::string> unreadablePictures;
 
     QWidget *client = nullptr;
-    QToolButton *Command1 = nullptr;
+    GraphicalButton *Command1 = nullptr;
     std::array<QPushButton *, 40> Command2 {};
     QPushButton *Command3 = nullptr;
     QPushButton *Command4 = nullptr;
-    QToolButton *Command5 = nullptr;
-    QToolButton *Command6 = nullptr;
-    QToolButton *Command7 = nullptr;
+    GraphicalButton *Command5 = nullptr;
+    GraphicalButton *Command6 = nullptr;
+    GraphicalButton *Command7 = nullptr;
     QLineEdit *Text1 = nullptr;
     QLineEdit *Text2 = nullptr;
     QLineEdit *Text3 = nullptr;

@@ -7,6 +7,7 @@
 #include "colour_index.h"
 #include "draw_question.h"
 #include "exercise_clock.h"
+#include "graphical_button.h"
 #include "load_defaults.h"
 #include "picture_box.h"
 #include "scores.h"
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QToolButton>
 
 namespace {
 

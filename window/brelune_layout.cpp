@@ -5,6 +5,7 @@
 
 #include "brelune_config.h"
 #include "colour_index.h"
+#include "graphical_button.h"
 #include "picture_box.h"
 
 #include <QGroupBox>
@@ -16,7 +17,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
-#include <QToolButton>
 
 namespace {
 
@@ -83,19 +83,12 @@ QString indexed(const char *name, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-// A push button whose picture stands centred above its caption.
-QToolButton *graphicalButton(QWidget *parent, const char *name, const QString &caption,
-                             const QString &picture, const QString &toolTip)
+GraphicalButton *graphicalButton(QWidget *parent, const char *name, const QString &caption,
+                                 const QString &picture, const QString &toolTip)
 {
-    auto *button = named(new QToolButton(parent), QLatin1String(name));
-    button->setIcon(icon(picture));
-    button->setIconSize(QSize(32, 32));
-    button->setText(caption);
-    button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
-                                                 : Qt::ToolButtonTextUnderIcon);
+    auto *button = named(new GraphicalButton(caption, icon(picture), parent), QLatin1String(name));
     button->setFont(arial(7.8));
     button->setToolTip(toolTip);
-    button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
 

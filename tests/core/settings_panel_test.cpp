@@ -125,7 +125,7 @@ TEST(SettingsPanel, ChoosingCellsCorrectsTheBounds)
         bool minimumReset, maximumLowered;
     };
     const Case cases[] = {
-        { 0, 12, 0, 0, 6, false, true },   { 10, 12, 0, 0, 6, true, true },
+        { 0, 12, 0, 0, 6, false, true },    { 10, 12, 0, 0, 6, true, true },
         { 18, 20, 2, 18, 18, false, true }, { 6, 12, 0, 6, 6, false, true },
         { 3, 12, 5, 3, 12, false, false },  { 0, 36, 5, 0, 36, false, false },
         { 25, 36, 3, 0, 24, true, true },
@@ -145,9 +145,25 @@ TEST(SettingsPanel, ChoosingCellsCorrectsTheBounds)
 // Whatever is typed, in whatever order, the settings keep their invariants.
 TEST(SettingsPanel, AnyEntriesKeepTheInvariants)
 {
-    const std::string entries[] = { "", "-3", "0", "1", "5.9", "6", "12", "17", "18", "29", "30",
-                                     "35", "36", "37", "1e999", "-1e999", "&HFFFF", "x",
-                                     std::string(5000, '9') };
+    const std::string entries[] = { "",
+                                    "-3",
+                                    "0",
+                                    "1",
+                                    "5.9",
+                                    "6",
+                                    "12",
+                                    "17",
+                                    "18",
+                                    "29",
+                                    "30",
+                                    "35",
+                                    "36",
+                                    "37",
+                                    "1e999",
+                                    "-1e999",
+                                    "&HFFFF",
+                                    "x",
+                                    std::string(5000, '9') };
     ExerciseState state = settings(2, 0, 12);
     RecordingView view(state);
     int step = 0;

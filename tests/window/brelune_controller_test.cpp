@@ -9,25 +9,25 @@ const QString lightBlue = QStringLiteral("#0000ff");
 const QString white = QStringLiteral("#ffffff");
 
 const QString afterStartUp = QStringLiteral(
-        "Command5 enabled, Command6 enabled, Command7 disabled, Command1 hidden, Frame1 hidden, "
-        "Frame2 hidden, Timer1 running");
+    "Command5 enabled, Command6 enabled, Command7 disabled, Command1 hidden, Frame1 hidden, "
+    "Frame2 hidden, Timer1 running");
 const QString questionShown = QStringLiteral(
-        "Command5 disabled, Command6 disabled, Command7 enabled, Command1 hidden, Frame1 hidden, "
-        "Frame2 shown, Timer1 running");
+    "Command5 disabled, Command6 disabled, Command7 enabled, Command1 hidden, Frame1 hidden, "
+    "Frame2 shown, Timer1 running");
 const QString afterRightAnswer = QStringLiteral(
-        "Command5 disabled, Command6 disabled, Command7 enabled, Command1 shown, Frame1 hidden, "
-        "Frame2 hidden, Timer1 stopped");
+    "Command5 disabled, Command6 disabled, Command7 enabled, Command1 shown, Frame1 hidden, "
+    "Frame2 hidden, Timer1 stopped");
 const QString afterFinishing = QStringLiteral(
-        "Command5 enabled, Command6 enabled, Command7 disabled, Command1 hidden, Frame1 hidden, "
-        "Frame2 hidden, Timer1 stopped");
-const QString successWord =
-        QStringLiteral("b/Bravo ! r/Bravo ! a/Bravo ! v/Bravo ! o/Bravo ! !/Bravo !");
+    "Command5 enabled, Command6 enabled, Command7 disabled, Command1 hidden, Frame1 hidden, "
+    "Frame2 hidden, Timer1 stopped");
+const QString successWord
+    = QStringLiteral("b/Bravo ! r/Bravo ! a/Bravo ! v/Bravo ! o/Bravo ! !/Bravo !");
 
 QString colours(const QString &window, const QString &clock, const QString &answer,
                 const QString &answerColour, const char *face = nullptr)
 {
     QString text = QStringLiteral("window %1, Text3 %2, Text5 \"%3\" on %4")
-                           .arg(window, clock, answer, answerColour);
+                       .arg(window, clock, answer, answerColour);
     return face ? text + ", " + QLatin1String(face) : text;
 }
 

@@ -1,4 +1,5 @@
 #include "brelune.h"
+#include "graphical_button.h"
 #include "picture_box.h"
 
 #include "brelune_probe.h"
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -24,7 +24,7 @@ namespace {
 // The kind of control, as the layout names it.
 QString kindOf(const QWidget *control)
 {
-    if (qobject_cast<const QToolButton *>(control))
+    if (qobject_cast<const GraphicalButton *>(control))
         return QStringLiteral("graphical button");
     if (qobject_cast<const QPushButton *>(control))
         return QStringLiteral("button");
@@ -341,12 +341,9 @@ private slots:
     {
         Brelune window(random, clock, dialogs);
         for (const char *name : { "Command1", "Command5", "Command6", "Command7" }) {
-            const auto *button = window.findChild<QToolButton *>(QLatin1String(name));
+            const auto *button = window.findChild<GraphicalButton *>(QLatin1String(name));
             QVERIFY2(!button->icon().pixmap(32, 32).isNull(), name);
             QCOMPARE(button->iconSize(), QSize(32, 32));
-            QCOMPARE(button->toolButtonStyle(),
-                     button->text().isEmpty() ? Qt::ToolButtonIconOnly
-                                              : Qt::ToolButtonTextUnderIcon);
         }
         for (int i = 0; i < 6; ++i) {
             const auto *cell = window.findChild<QLabel *>(QStringLiteral("Image1(%1)").arg(i));

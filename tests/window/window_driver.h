@@ -37,8 +37,7 @@ public:
 
     bool shown = false;
 
-    template<typename Control = QWidget>
-    Control *find(const QString &name) const
+    template <typename Control = QWidget> Control *find(const QString &name) const
     {
         auto *control = window->findChild<Control *>(name);
         if (!control)
@@ -82,20 +81,18 @@ public:
     QString phase() const
     {
         const auto enabled = [this](const char *name) {
-            return QStringLiteral("%1 %2").arg(name, find(QLatin1String(name))->isEnabled()
-                                                       ? "enabled"
-                                                       : "disabled");
+            return QStringLiteral("%1 %2").arg(
+                name, find(QLatin1String(name))->isEnabled() ? "enabled" : "disabled");
         };
         const auto visible = [this](const char *name) {
-            return QStringLiteral("%1 %2").arg(name, find(QLatin1String(name))->isVisible()
-                                                       ? "shown"
-                                                       : "hidden");
+            return QStringLiteral("%1 %2").arg(
+                name, find(QLatin1String(name))->isVisible() ? "shown" : "hidden");
         };
         const bool running = find<QTimer>(QStringLiteral("Timer1"))->isActive();
         return QStringList({ enabled("Command5"), enabled("Command6"), enabled("Command7"),
                              visible("Command1"), visible("Frame1"), visible("Frame2"),
                              running ? "Timer1 running" : "Timer1 stopped" })
-                .join(QStringLiteral(", "));
+            .join(QStringLiteral(", "));
     }
 
     // The colours that mark the phase: the window's, the clock box's and the
