@@ -71,6 +71,7 @@ private:
     void Command6Click();
     void Command7Click();
     void Timer1Timer();
+    void SwitchOnTimer1();
 
     // brelune_settings.cpp
     void Command3Click();

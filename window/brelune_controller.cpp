@@ -30,6 +30,9 @@ void setBackColour(QWidget *control, ColourIndex colour)
     control->setPalette(palette);
 }
 
+// How long after the wall clock's second changes the clock box follows.
+constexpr int secondChangeMargin = 5;
+
 QString toText(const std::string &text)
 {
     return QString::fromStdString(text);
@@ -119,7 +122,7 @@ void Brelune::Command6Click()
     setBackColour(client, ColourIndex::Yellow);
     // The exercise time starts once the first question is shown.
     StartClock(state, clock);
-    Timer1->start();
+    SwitchOnTimer1();
 }
 
 void Brelune::Command2Click(int index)
@@ -168,7 +171,7 @@ void Brelune::CheckAnswer()
 
 void Brelune::Command1Click()
 {
-    Timer1->start();
+    SwitchOnTimer1();
     setBackColour(Text3, ColourIndex::LightGreen);
     NewQuestion();
     // The pause runs until the next question is shown.
@@ -188,10 +191,21 @@ void Brelune::Command7Click()
     Timer1->stop();
 }
 
+// The clock box shows whole seconds, so the clock ticks at once when it is
+// switched on and then just after each change of the second, rather than a
+// hundred times a second: a school netbook sleeps in between.
+void Brelune::SwitchOnTimer1()
+{
+    Timer1->start(0);
+}
+
 void Brelune::Timer1Timer()
 {
     const auto rate = ClockTick(state, clock, timeSeparator, decimalSeparator);
     Text3->setText(toText(state.ElapsedText));
     if (rate)
         Text7->setText(toText(*rate));
+    // A running timer restarts with the new interval; a stopped one stays
+    // stopped.
+    Timer1->setInterval(clock.MillisecondsToNextSecond() + secondChangeMargin);
 }

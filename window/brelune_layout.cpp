@@ -189,8 +189,8 @@ void Brelune::BuildLayout()
     }
 
     Timer1 = named(new QTimer(this), QStringLiteral("Timer1"));
-    Timer1->setInterval(10);
-    Timer1->start();
+    Timer1->setTimerType(Qt::PreciseTimer);
+    SwitchOnTimer1();
 
     Frame2 = frame(client, "Frame2", QStringLiteral("Réponse:"));
     Frame2->setToolTip(QStringLiteral("Cliquer sur un nombre pour répondre."));

@@ -8,9 +8,12 @@ public:
     explicit FakeClock(long long seconds = 0) : seconds(seconds) { }
 
     ClockTime Now() const override { return SecondsToClockTime(seconds); }
+    int MillisecondsToNextSecond() const override { return toNextSecond; }
+    void SetMillisecondsToNextSecond(int milliseconds) { toNextSecond = milliseconds; }
     void Set(long long newSeconds) { seconds = newSeconds; }
     void Advance(long long delta) { seconds += delta; }
 
 private:
     long long seconds;
+    int toNextSecond = 1000;
 };

@@ -170,6 +170,40 @@ private slots:
         QCOMPARE(pupil.text("Text7"), QStringLiteral("2"));
     }
 
+    // The clock ticks at once when it is switched on, then just after each
+    // change of the wall clock's second; a stopped clock stays stopped.
+    void clockTicksJustAfterEachSecond()
+    {
+        WindowDriver pupil;
+        auto *timer = pupil.find<QTimer>(QStringLiteral("Timer1"));
+        // The first tick came as soon as the window showed.
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 1005);
+        pupil.clock.SetMillisecondsToNextSecond(300);
+        pupil.tick();
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 305);
+
+        pupil.question(5, { 2, 3 });
+        QVERIFY(pupil.click("Command6"));
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 0);
+        pupil.clock.SetMillisecondsToNextSecond(1000);
+        pupil.tick();
+        QCOMPARE(timer->interval(), 1005);
+
+        QVERIFY(pupil.answer(5));
+        QVERIFY(!timer->isActive());
+        pupil.tick();
+        QVERIFY(!timer->isActive());
+        pupil.question(7, { 3, 4 });
+        QVERIFY(pupil.click("Command1"));
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 0);
+        QVERIFY(pupil.click("Command7"));
+        QVERIFY(!timer->isActive());
+    }
+
     // With one cell in use the success word still fills all six cells; the
     // next question shows the one cell again.
     void successWordFillsAllCells()
