@@ -1,10 +1,13 @@
 # The project's entry points; see README.md.
-.PHONY: all deps build run test bench pictures screenshot clean
+.PHONY: all deps build run test bench fuzz pictures screenshot clean
 
 CMAKE_FLAGS := -G Ninja
 BUILD := build
 SANITIZE_BUILD := build-sanitize
 RELEASE_BUILD := build-release
+FUZZ_BUILD := build-fuzz
+# How long `make fuzz` runs each target, in seconds.
+FUZZ_SECONDS ?= 60
 
 all: build
 
@@ -33,6 +36,19 @@ bench: deps
 	$(RELEASE_BUILD)/bench/draw_question_bench --benchmark_repetitions=10 \
 		--benchmark_report_aggregates_only=true
 
+# Each fuzz target for FUZZ_SECONDS, from the committed seed inputs; what a
+# run learns stays in build-fuzz/corpus.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DBRELUNE_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) --target leading_number_fuzz settings_fuzz
+	for target in leading_number_fuzz settings_fuzz; do \
+		mkdir -p $(FUZZ_BUILD)/corpus/$$target $(FUZZ_BUILD)/crashes && \
+		$(FUZZ_BUILD)/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+			-artifact_prefix=$(FUZZ_BUILD)/crashes/ \
+			$(FUZZ_BUILD)/corpus/$$target fuzz/seeds/$$target || exit 1; \
+	done
+
 # Redraws the picture files of pictures/ with the project's drawing tool.
 pictures: build
 	$(BUILD)/tools/make_pictures pictures
@@ -42,4 +58,4 @@ screenshot: build
 	scripts/screenshot $(BUILD)/window/brelune docs/screenshot.png
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD)
