@@ -23,6 +23,9 @@ class QRadioButton;
 class QTimer;
 class GraphicalButton;
 
+// How a screen reader names a cell that shows the given number of dots.
+QString DotsName(int dots);
+
 // The program's one window: the controls of the drill, the exercise they
 // show, and the handlers that drive the exercise rules. Its member functions
 // are spread over files by concern: the layout, the controller, the graph,
@@ -51,6 +54,9 @@ private:
     void OrderTabs();
 
     void ConnectHandlers();
+
+    // brelune_accessibility.cpp
+    void NameControls();
 
     // brelune_menus.cpp
     void BuildMenus();

@@ -77,6 +77,7 @@ void Brelune::ShowCells()
         Image1[i]->show();
         Image1[i]->setPixmap(LoadPicture(state.PictureFiles[state.Faces[i]]));
         Image1[i]->setToolTip(Number(state.Faces[i]));
+        Image1[i]->setAccessibleName(DotsName(state.Faces[i]));
     }
     Text4->setText(Number(state.FaceSum));
 }
@@ -146,6 +147,7 @@ void Brelune::CheckAnswer()
         for (int i = 0; i < 6; ++i) {
             Image1[i]->setPixmap(LoadPicture(state.PictureFiles[7 + i]));
             Image1[i]->setToolTip(QStringLiteral("Bravo !"));
+            Image1[i]->setAccessibleName(QStringLiteral("Bravo !"));
         }
         for (QLabel *cell : Image1)
             cell->show();

@@ -150,10 +150,11 @@ void Brelune::BuildLayout()
     setColours(client, blue, Qt::black);
     setCentralWidget(client);
 
-    Picture1 = named(new PictureBox(green, client), QStringLiteral("Picture1"));
+    Picture1
+        = named(new PictureBox(green, QAccessible::Graphic, client), QStringLiteral("Picture1"));
     Picture1->setToolTip(QStringLiteral("Bravo !"));
     Picture1->hide();
-    Picture3 = named(new PictureBox(red, client), QStringLiteral("Picture3"));
+    Picture3 = named(new PictureBox(red, QAccessible::Graphic, client), QStringLiteral("Picture3"));
     Picture3->setToolTip(QStringLiteral("Erreur !  recompte..."));
     Picture3->hide();
     Command7 = graphicalButton(client, "Command7", QString(), QStringLiteral("stop"),
@@ -231,7 +232,7 @@ void Brelune::BuildLayout()
     Command5 = graphicalButton(
         client, "Command5", QStringLiteral("Régler"), QStringLiteral("spanner"),
         QStringLiteral("Cliquer ici pou régler l'intervalle de travail et le nombre de cases."));
-    Picture2 = named(new PictureBox(black, client), QStringLiteral("Picture2"));
+    Picture2 = named(new PictureBox(black, QAccessible::Chart, client), QStringLiteral("Picture2"));
     Picture2->setToolTip(QStringLiteral("Trace graphique des réponses."));
     Label2[1] = label(client, indexed("Label2", 1), QStringLiteral("Maximun"));
     setColours(Label2[1], yellow, navy);
@@ -250,6 +251,7 @@ void Brelune::BuildLayout()
     StackControls();
     OrderTabs();
     BuildMenus();
+    NameControls();
 
     const QRect area = TwipsRect(0, 0, clientWidth, clientHeight);
     resize(area.width(), area.height() + menuBar()->sizeHint().height());

@@ -28,9 +28,11 @@ void Brelune::BuildMenus()
 void Brelune::Saisie_nomClick()
 {
     // The dialog always opens empty; cancelling it erases the name.
-    Label5->setText(dialogs.InputBox(this, QStringLiteral("Tapez votre nom:"),
-                                     QStringLiteral("Brelune CP: saisie du nom du joueur"),
-                                     QString()));
+    const QString name
+        = dialogs.InputBox(this, QStringLiteral("Tapez votre nom:"),
+                           QStringLiteral("Brelune CP: saisie du nom du joueur"), QString());
+    Label5->setText(name);
+    Label5->setAccessibleName(name.isEmpty() ? QStringLiteral("Nom du joueur") : name);
 }
 
 void Brelune::quitterClick()

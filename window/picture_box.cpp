@@ -1,10 +1,28 @@
 #include "picture_box.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
-PictureBox::PictureBox(const QColor &background, QWidget *parent)
-    : QFrame(parent), background(background)
+namespace {
+
+QAccessibleInterface *accessiblePictureBox(const QString &className, QObject *object)
 {
+    if (className != QLatin1String("PictureBox") || !object->isWidgetType())
+        return nullptr;
+    auto *box = static_cast<PictureBox *>(object);
+    return new QAccessibleWidget(box, box->Role());
+}
+
+} // namespace
+
+PictureBox::PictureBox(const QColor &background, QAccessible::Role role, QWidget *parent)
+    : QFrame(parent), background(background), role(role)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessiblePictureBox);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setFocusPolicy(Qt::StrongFocus);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QFrame>
 #include <QImage>
 #include <QPixmap>
@@ -12,7 +13,11 @@ class PictureBox : public QFrame {
     Q_OBJECT
 
 public:
-    PictureBox(const QColor &background, QWidget *parent);
+    // Screen readers present the box in the given role: a picture, or a
+    // chart for a graph.
+    PictureBox(const QColor &background, QAccessible::Role role, QWidget *parent);
+
+    QAccessible::Role Role() const { return role; }
 
     // Shows the picture at the inner top-left corner and resizes the box to
     // fit it exactly, keeping the box's place.
@@ -33,6 +38,7 @@ private:
     QImage &Canvas();
 
     QColor background;
+    QAccessible::Role role;
     QPixmap picture;
     QImage canvas;
 };
