@@ -1,11 +1,12 @@
 # The project's entry points; see README.md.
-.PHONY: all deps build run test bench fuzz pictures screenshot clean
+.PHONY: all deps build run test bench fuzz package pictures screenshot clean
 
 CMAKE_FLAGS := -G Ninja
 BUILD := build
 SANITIZE_BUILD := build-sanitize
 RELEASE_BUILD := build-release
 FUZZ_BUILD := build-fuzz
+PACKAGE_BUILD := build-package
 # How long `make fuzz` runs each target, in seconds.
 FUZZ_SECONDS ?= 60
 
@@ -36,6 +37,14 @@ bench: deps
 	$(RELEASE_BUILD)/bench/draw_question_bench --benchmark_repetitions=10 \
 		--benchmark_report_aggregates_only=true
 
+# A Debian package of the program, installed under /usr, in build-package/.
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF
+	cmake --build $(PACKAGE_BUILD)
+	cd $(PACKAGE_BUILD) && cpack
+	@ls $(PACKAGE_BUILD)/*.deb
+
 # Each fuzz target for FUZZ_SECONDS, from the committed seed inputs; what a
 # run learns stays in build-fuzz/corpus.
 fuzz: deps
@@ -58,4 +67,4 @@ screenshot: build
 	scripts/screenshot $(BUILD)/window/brelune docs/screenshot.png
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)
