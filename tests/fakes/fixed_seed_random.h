@@ -1,0 +1,17 @@
+#pragma once
+
+#include "random_source.h"
+
+// The program's own generator with a seed the test chooses: the seed that
+// start-up gives it from the clock is ignored, so a run is repeatable.
+class FixedSeedRandom final : public RandomSource {
+public:
+    explicit FixedSeedRandom(std::uint64_t seed) { generator.Seed(seed); }
+
+    void Seed(std::uint64_t) override { }
+    double Next() override { return generator.Next(); }
+    void Fill(std::span<double> numbers) override { generator.Fill(numbers); }
+
+private:
+    FastRandom generator;
+};
