@@ -1,5 +1,5 @@
 # The project's entry points; see README.md.
-.PHONY: all deps build run test bench fuzz package pictures screenshot clean
+.PHONY: all deps build run test bench measure-clock fuzz package pictures screenshot clean
 
 CMAKE_FLAGS := -G Ninja
 BUILD := build
@@ -33,9 +33,14 @@ test: build
 
 bench: deps
 	cmake -S . -B $(RELEASE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(RELEASE_BUILD) --target draw_question_bench
-	$(RELEASE_BUILD)/bench/draw_question_bench --benchmark_repetitions=10 \
-		--benchmark_report_aggregates_only=true
+	cmake --build $(RELEASE_BUILD) --target benchmarks
+	scripts/bench $(RELEASE_BUILD)
+
+# What the clock costs a waiting machine, against a 10 ms clock and no timer.
+measure-clock: deps
+	cmake -S . -B $(RELEASE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE_BUILD) --target benchmarks
+	scripts/measure-clock $(RELEASE_BUILD)
 
 # A Debian package of the program, installed under /usr, in build-package/.
 package: deps

@@ -1,10 +1,12 @@
 #include "brelune.h"
+#include "display.h"
 #include "french.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    PrepareDisplay();
     QApplication app(argc, argv);
     InstallFrenchTranslation(app);
     FastRandom random;
