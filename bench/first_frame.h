@@ -14,7 +14,11 @@
 // memory includes the settled window.
 class FirstFrameReporter : public QObject {
 public:
-    explicit FirstFrameReporter(QWidget &window) { window.installEventFilter(this); }
+    // The reporter belongs to the window.
+    explicit FirstFrameReporter(QWidget &window) : QObject(&window)
+    {
+        window.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

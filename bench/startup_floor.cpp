@@ -9,8 +9,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include <memory>
-
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -25,9 +23,8 @@ int main(int argc, char *argv[])
     window.menuBar()->addMenu(QStringLiteral("&Menu"));
     window.resize(470, 370 + window.menuBar()->sizeHint().height());
     const bool stayOpen = QCoreApplication::arguments().contains(QStringLiteral("--stay-open"));
-    std::unique_ptr<FirstFrameReporter> reporter;
     if (!stayOpen)
-        reporter = std::make_unique<FirstFrameReporter>(window);
+        new FirstFrameReporter(window);
     window.show();
     return app.exec();
 }
