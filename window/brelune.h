@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+class GraphicalButton;
 class PictureBox;
 class QAction;
 class QGroupBox;
@@ -21,15 +22,15 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTimer;
-class GraphicalButton;
 
 // How a screen reader names a cell that shows the given number of dots.
 QString DotsName(int dots);
 
 // The program's one window: the controls of the drill, the exercise they
 // show, and the handlers that drive the exercise rules. Its member functions
-// are spread over files by concern: the layout, the controller, the graph,
-// the menus. Every control carries its name as its object name.
+// are spread over files by concern: the layout, the controller, the settings
+// panel, the graph, the menus, the pictures and what screen readers say.
+// Every control carries its name as its object name.
 class Brelune : public QMainWindow, private SettingsPanelView {
     Q_OBJECT
 

@@ -8,21 +8,26 @@
 #include <QLabel>
 #include <QMenuBar>
 
+namespace {
+
+// A menu or an item, carrying its name as its object name.
+template <typename Entry> Entry *named(Entry *entry, const char *name)
+{
+    entry->setObjectName(QLatin1String(name));
+    return entry;
+}
+
+} // namespace
+
 void Brelune::BuildMenus()
 {
-    Menu = menuBar()->addMenu(QStringLiteral("&Menu"));
-    Menu->setObjectName(QStringLiteral("Menu"));
-    Saisie_nom = Menu->addAction(QStringLiteral("Inscrire son &nom"));
-    Saisie_nom->setObjectName(QStringLiteral("Saisie_nom"));
-    quitter = Menu->addAction(QStringLiteral("&Quitter"));
-    quitter->setObjectName(QStringLiteral("quitter"));
+    Menu = named(menuBar()->addMenu(QStringLiteral("&Menu")), "Menu");
+    Saisie_nom = named(Menu->addAction(QStringLiteral("Inscrire son &nom")), "Saisie_nom");
+    quitter = named(Menu->addAction(QStringLiteral("&Quitter")), "quitter");
 
-    Help = menuBar()->addMenu(QStringLiteral("&?"));
-    Help->setObjectName(QStringLiteral("Help"));
-    aide = Help->addAction(QStringLiteral("&Aide"));
-    aide->setObjectName(QStringLiteral("aide"));
-    about = Help->addAction(QStringLiteral("A &propos de ce logiciel"));
-    about->setObjectName(QStringLiteral("about"));
+    Help = named(menuBar()->addMenu(QStringLiteral("&?")), "Help");
+    aide = named(Help->addAction(QStringLiteral("&Aide")), "aide");
+    about = named(Help->addAction(QStringLiteral("A &propos de ce logiciel")), "about");
 }
 
 void Brelune::Saisie_nomClick()
