@@ -1,6 +1,7 @@
 // The handlers that run an exercise: start-up, starting, questions, answers,
-// continuing, finishing, and the clock display. Each performs its steps in
-// the order the comments number them; several results depend on that order.
+// continuing, finishing, and the clock display. Each performs its steps in a
+// fixed order, and results depend on it: the exercise time starts only once
+// the first question shows, and a pause ends only once the next one shows.
 
 #include "brelune.h"
 
