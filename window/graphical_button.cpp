@@ -3,6 +3,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+
 GraphicalButton::GraphicalButton(const QString &caption, const QIcon &picture, QWidget *parent)
     : QPushButton(caption, parent)
 {

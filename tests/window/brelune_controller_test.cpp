@@ -204,6 +204,25 @@ private slots:
         QVERIFY(!timer->isActive());
     }
 
+    // Under French settings the rate is written with a decimal comma.
+    void frenchDecimalComma()
+    {
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        {
+            WindowDriver pupil;
+            pupil.question(3, { 1, 2 });
+            QVERIFY(pupil.click("Command6"));
+            pupil.clock.Advance(7);
+            pupil.tick();
+            QVERIFY(pupil.answer(3));
+            QCOMPARE(pupil.text("Text7"), QStringLiteral("8,5"));
+            QCOMPARE(pupil.text("Text3"), QStringLiteral("00:00:07"));
+            QCOMPARE(pupil.text("Text8"), QStringLiteral(" 100%"));
+        }
+        QLocale::setDefault(previous);
+    }
+
     // With one cell in use the success word still fills all six cells; the
     // next question shows the one cell again.
     void successWordFillsAllCells()
