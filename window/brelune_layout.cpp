@@ -6,6 +6,7 @@
 #include "brelune_config.h"
 #include "colour_index.h"
 #include "graphical_button.h"
+#include "named.h"
 #include "picture_box.h"
 
 #include <QGroupBox>
@@ -70,12 +71,6 @@ QIcon icon(const QString &name)
     QIcon icon(QStringLiteral(":/icons/%1_32.xpm").arg(name));
     icon.addFile(QStringLiteral(":/icons/%1_16.xpm").arg(name));
     return icon;
-}
-
-template <typename Control> Control *named(Control *control, const QString &name)
-{
-    control->setObjectName(name);
-    return control;
 }
 
 QString indexed(const char *name, int index)

@@ -4,6 +4,7 @@
 #include "brelune.h"
 
 #include "brelune_config.h"
+#include "named.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -21,13 +22,15 @@ template <typename Entry> Entry *named(Entry *entry, const char *name)
 
 void Brelune::BuildMenus()
 {
-    Menu = named(menuBar()->addMenu(QStringLiteral("&Menu")), "Menu");
-    Saisie_nom = named(Menu->addAction(QStringLiteral("Inscrire son &nom")), "Saisie_nom");
-    quitter = named(Menu->addAction(QStringLiteral("&Quitter")), "quitter");
+    Menu = named(menuBar()->addMenu(QStringLiteral("&Menu")), QStringLiteral("Menu"));
+    Saisie_nom
+        = named(Menu->addAction(QStringLiteral("Inscrire son &nom")), QStringLiteral("Saisie_nom"));
+    quitter = named(Menu->addAction(QStringLiteral("&Quitter")), QStringLiteral("quitter"));
 
-    Help = named(menuBar()->addMenu(QStringLiteral("&?")), "Help");
-    aide = named(Help->addAction(QStringLiteral("&Aide")), "aide");
-    about = named(Help->addAction(QStringLiteral("A &propos de ce logiciel")), "about");
+    Help = named(menuBar()->addMenu(QStringLiteral("&?")), QStringLiteral("Help"));
+    aide = named(Help->addAction(QStringLiteral("&Aide")), QStringLiteral("aide"));
+    about = named(Help->addAction(QStringLiteral("A &propos de ce logiciel")),
+                  QStringLiteral("about"));
 }
 
 void Brelune::Saisie_nomClick()
