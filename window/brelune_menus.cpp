@@ -9,17 +9,6 @@
 #include <QLabel>
 #include <QMenuBar>
 
-namespace {
-
-// A menu or an item, carrying its name as its object name.
-template <typename Entry> Entry *named(Entry *entry, const char *name)
-{
-    entry->setObjectName(QLatin1String(name));
-    return entry;
-}
-
-} // namespace
-
 void Brelune::BuildMenus()
 {
     Menu = named(menuBar()->addMenu(QStringLiteral("&Menu")), QStringLiteral("Menu"));
