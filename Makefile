@@ -1,12 +1,15 @@
 # The project's entry points; see README.md.
-.PHONY: all deps build run test bench measure-clock fuzz package pictures screenshot clean
+.PHONY: all deps build run test package-check bench measure-clock fuzz package pictures screenshot clean
 
-CMAKE_FLAGS := -G Ninja
+# The project's own builds treat warnings as errors; a distribution building
+# with plain cmake does not.
+CMAKE_FLAGS := -G Ninja -DBRELUNE_WERROR=ON
 BUILD := build
 SANITIZE_BUILD := build-sanitize
 RELEASE_BUILD := build-release
 FUZZ_BUILD := build-fuzz
 PACKAGE_BUILD := build-package
+PACKAGE_CHECK_BUILD := build-package-check
 # How long `make fuzz` runs each target, in seconds.
 FUZZ_SECONDS ?= 60
 
@@ -30,15 +33,22 @@ test: build
 	cmake --build $(SANITIZE_BUILD)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+	$(MAKE) --no-print-directory package-check
+
+# A packager's build: the package made afresh in a scratch folder by a
+# configure and build that cannot see GoogleTest, Google Benchmark or Qt Test.
+package-check:
+	rm -rf $(PACKAGE_CHECK_BUILD)
+	scripts/without-test-libraries $(MAKE) --no-print-directory package PACKAGE_BUILD=$(PACKAGE_CHECK_BUILD)
 
 bench: deps
-	cmake -S . -B $(RELEASE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(RELEASE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DBRELUNE_BENCHMARKS=ON
 	cmake --build $(RELEASE_BUILD) --target benchmarks
 	scripts/bench $(RELEASE_BUILD)
 
 # What the clock costs a waiting machine, against a 10 ms clock and no timer.
 measure-clock: deps
-	cmake -S . -B $(RELEASE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(RELEASE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DBRELUNE_BENCHMARKS=ON
 	cmake --build $(RELEASE_BUILD) --target benchmarks
 	scripts/measure-clock $(RELEASE_BUILD)
 
@@ -72,4 +82,4 @@ screenshot: build
 	scripts/screenshot $(BUILD)/window/brelune docs/screenshot.png
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(PACKAGE_CHECK_BUILD)
