@@ -36,10 +36,12 @@ test: build
 	$(MAKE) --no-print-directory package-check
 
 # A packager's build: the package made afresh in a scratch folder by a
-# configure and build that cannot see GoogleTest, Google Benchmark or Qt Test.
+# configure and build that cannot see GoogleTest, Google Benchmark or Qt Test,
+# then checked by lintian and for its hardening.
 package-check:
 	rm -rf $(PACKAGE_CHECK_BUILD)
 	scripts/without-test-libraries $(MAKE) --no-print-directory package PACKAGE_BUILD=$(PACKAGE_CHECK_BUILD)
+	scripts/check-package $(PACKAGE_CHECK_BUILD)
 
 bench: deps
 	cmake -S . -B $(RELEASE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DBRELUNE_BENCHMARKS=ON
@@ -52,10 +54,17 @@ measure-clock: deps
 	cmake --build $(RELEASE_BUILD) --target benchmarks
 	scripts/measure-clock $(RELEASE_BUILD)
 
+# Debian's own compile and link flags, hardening included (stack protector,
+# FORTIFY, read-only relocations bound at start-up), as dpkg-buildflags gives
+# them. Passed as the flags of every build type, not of one configuration.
+DEB_BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+
 # A Debian package of the program, installed under /usr, in build-package/.
 package: deps
 	cmake -S . -B $(PACKAGE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
-		-DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF
+		-DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF \
+		-DCMAKE_CXX_FLAGS="$$($(DEB_BUILDFLAGS) CPPFLAGS) $$($(DEB_BUILDFLAGS) CXXFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_BUILDFLAGS) LDFLAGS)"
 	cmake --build $(PACKAGE_BUILD)
 	cd $(PACKAGE_BUILD) && cpack
 	@ls $(PACKAGE_BUILD)/*.deb

@@ -9,8 +9,11 @@ endif()
 set(expected
     bin/brelune
     share/applications/${APP_ID}.desktop
+    share/doc/${PACKAGE}/changelog.Debian.gz
+    share/doc/${PACKAGE}/copyright
     share/icons/hicolor/16x16/apps/${APP_ID}.png
     share/icons/hicolor/32x32/apps/${APP_ID}.png
+    share/man/man1/brelune.1.gz
     share/metainfo/${APP_ID}.metainfo.xml)
 foreach(name img0 img1 img2 img3 img4 img5 img6 b r a v o !)
     list(APPEND expected share/${PACKAGE}/pictures/${name}.gif)
