@@ -2,6 +2,17 @@
 
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// The buttons speak French even where Qt's translations are not installed;
+// Qt's translation, when present, still covers the rest (the text box's
+// context menu, for instance).
+constexpr QLatin1String OkText("OK");
+constexpr QLatin1String CancelText("Annuler");
+
+} // namespace
 
 QString QtDialogs::InputBox(QWidget *parent, const QString &prompt, const QString &title,
                             const QString &defaultText)
@@ -11,6 +22,8 @@ QString QtDialogs::InputBox(QWidget *parent, const QString &prompt, const QStrin
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setOkButtonText(OkText);
+    dialog.setCancelButtonText(CancelText);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
@@ -19,5 +32,6 @@ void QtDialogs::MessageBox(QWidget *parent, const QString &text, const QString &
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
     // Texts typed by the user or corrected by the program are never markup.
     box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText(OkText);
     box.exec();
 }

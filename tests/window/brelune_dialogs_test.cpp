@@ -1,5 +1,7 @@
 // The real dialogs, opened for real: found as the active modal window from a
-// timer that fires once each dialog runs, looked at, and answered.
+// timer that fires once each dialog runs, looked at, and answered. Every test
+// runs twice: as on a machine without Qt's translations, then with Qt's French
+// translation installed; the buttons are French both times.
 
 #include "brelune.h"
 #include "dialogs.h"
@@ -45,7 +47,18 @@ QStringList buttonTexts(QWidget *dialog)
 class BreluneDialogsTest : public QObject {
     Q_OBJECT
 
+public:
+    explicit BreluneDialogsTest(bool translated) : translated(translated) { }
+
 private slots:
+    // The run is what it claims: Qt's own texts are English without the
+    // translation and French with it.
+    void qtTranslation()
+    {
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 translated ? QStringLiteral("Annuler") : QStringLiteral("Cancel"));
+    }
+
     // The input dialog shows its prompt, title and default text, speaks
     // French, and gives back what was typed.
     void inputDialog()
@@ -121,6 +134,34 @@ private slots:
         QCOMPARE(buttons, QStringList({ "OK" }));
     }
 
+    // Cancelling the name dialog by its French button erases the name.
+    void cancelButtonThroughTheWindow()
+    {
+        ScriptedRandom random;
+        FakeClock clock;
+        QtDialogs dialogs;
+        Brelune window(random, clock, dialogs);
+        window.show();
+        auto *name = window.findChild<QLabel *>(QStringLiteral("Label5"));
+        name->setText(QStringLiteral("Léa"));
+        bool clicked = false;
+        whenOpen([&clicked](QWidget *widget) {
+            auto *dialog = qobject_cast<QInputDialog *>(widget);
+            if (!dialog)
+                return;
+            dialog->setTextValue(QStringLiteral("Zoé"));
+            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                if (button->text() == QStringLiteral("Annuler")) {
+                    clicked = true;
+                    button->click();
+                }
+            }
+        });
+        window.findChild<QAction *>(QStringLiteral("Saisie_nom"))->trigger();
+        QVERIFY(clicked);
+        QCOMPARE(name->text(), QString());
+    }
+
     // The name typed into the real dialog reaches the results frame.
     void nameThroughTheWindow()
     {
@@ -139,14 +180,19 @@ private slots:
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("Label5"))->text(),
                  QStringLiteral("Léa"));
     }
+
+private:
+    const bool translated;
 };
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    BreluneDialogsTest untranslated(false);
+    const int untranslatedFailures = QTest::qExec(&untranslated, argc, argv);
     InstallFrenchTranslation(app);
-    BreluneDialogsTest test;
-    return QTest::qExec(&test, argc, argv);
+    BreluneDialogsTest translated(true);
+    return untranslatedFailures + QTest::qExec(&translated, argc, argv);
 }
 
 #include "brelune_dialogs_test.moc"
