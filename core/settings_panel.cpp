@@ -14,16 +14,12 @@ int cellsFor(int total)
 
 } // namespace
 
-double EntryValue(std::string_view typed)
-{
-    return std::trunc(LeadingNumber(typed));
-}
-
-// The corrections replace the entry by a whole number, which reads back as
-// itself.
+// The bounds keep the whole part of what is typed, from which questions can
+// be drawn; a correction replaces the entry by a whole number. Only whether
+// the maximum is above 36 is decided on the number as typed: "36.7" is.
 void EnterMinimum(ExerciseState &state, std::string_view typed, SettingsPanelView &view)
 {
-    double entry = EntryValue(typed);
+    double entry = std::trunc(LeadingNumber(typed));
     if (entry < 0)
         entry = 0;
     if (entry >= state.MaxValue) {
@@ -40,11 +36,13 @@ void EnterMinimum(ExerciseState &state, std::string_view typed, SettingsPanelVie
 
 void EnterMaximum(ExerciseState &state, std::string_view typed, SettingsPanelView &view)
 {
-    double entry = EntryValue(typed);
+    double entry = LeadingNumber(typed);
     if (entry > LargestTotal) {
         entry = LargestTotal;
         view.ShowMessage(SettingsMessage::MaximumAbove36);
     }
+    // "12.5" over a minimum of 12 holds no total above it: too small.
+    entry = std::trunc(entry);
     if (entry <= state.MinValue) {
         view.ShowMessage(SettingsMessage::MaximumBelowMinimum);
         entry = state.MinValue + 1;

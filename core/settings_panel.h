@@ -24,9 +24,9 @@ public:
     virtual void SelectCellCountOption(int index) = 0;
 };
 
-// The value of a typed bound: its leading number cut to its whole part, so
-// that the bounds stay whole numbers ("2.5" and "2,5" both read 2).
-double EntryValue(std::string_view typed);
+// The entries are read by their leading number, and the bounds keep its
+// whole part ("2.5" and "2,5" both give 2), so that they stay whole numbers.
+// A maximum above 36 is announced also when only its fraction is ("36.7").
 
 // A typed minimum, corrected to fit: never below 0, always below MaxValue,
 // with enough cells to show it. The window then shows MinValue.

@@ -59,6 +59,25 @@ void expectInvariants(const ExerciseState &state)
     EXPECT_LE(state.MaxValue, 6 * state.CellCount);
 }
 
+// Types the case's entry into its settings and checks what the rules made
+// of it.
+void expectEntry(const EntryCase &c)
+{
+    ExerciseState state = settings(c.cellCount, c.minValue, c.maxValue);
+    RecordingView view(state);
+    if (c.entry == Entry::Minimum)
+        EnterMinimum(state, c.typed, view);
+    else
+        EnterMaximum(state, c.typed, view);
+
+    EXPECT_EQ(state.CellCount, c.expectedCells);
+    EXPECT_EQ(state.MinValue, c.expectedMin);
+    EXPECT_EQ(state.MaxValue, c.expectedMax);
+    EXPECT_EQ(view.seen, c.seen);
+    EXPECT_LT(state.MinValue, state.MaxValue);
+    expectInvariants(state);
+}
+
 } // namespace
 
 // Typed bounds are corrected to fit, with the messages the corrections call
@@ -99,19 +118,41 @@ TEST(SettingsPanel, EntriesAreCorrectedToFit)
     // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        ExerciseState state = settings(c.cellCount, c.minValue, c.maxValue);
-        RecordingView view(state);
-        if (c.entry == Entry::Minimum)
-            EnterMinimum(state, c.typed, view);
-        else
-            EnterMaximum(state, c.typed, view);
+        expectEntry(c);
+    }
+}
 
-        EXPECT_EQ(state.CellCount, c.expectedCells);
-        EXPECT_EQ(state.MinValue, c.expectedMin);
-        EXPECT_EQ(state.MaxValue, c.expectedMax);
-        EXPECT_EQ(view.seen, c.seen);
-        EXPECT_LT(state.MinValue, state.MaxValue);
-        expectInvariants(state);
+// Fractions just below, at and above each bound of a message: a maximum
+// above 36 is so as typed; the other bounds compare the whole part, which
+// the setting keeps, so that the minimum stays below the maximum.
+TEST(SettingsPanel, FractionalEntriesNearEachBound)
+{
+    // clang-format off
+    const EntryCase cases[] = {
+        { "minimum a fraction below the maximum", 2, 0, 12, Entry::Minimum, "11.99", 2, 11, 12, {} },
+        { "minimum at the maximum, with a fraction", 2, 0, 12, Entry::Minimum, "12.0", 2, 11, 12, { "message 1" } },
+        { "minimum a fraction above the maximum", 2, 0, 12, Entry::Minimum, "12.5", 2, 11, 12, { "message 1" } },
+        { "minimum a fraction below 0", 2, 5, 12, Entry::Minimum, "-0.5", 2, 0, 12, {} },
+        { "minimum a fraction above 0", 2, 5, 12, Entry::Minimum, "0.5", 2, 0, 12, {} },
+        { "maximum a fraction above 36", 6, 0, 12, Entry::Maximum, "36.7", 6, 0, 36, { "message 3" } },
+        { "maximum a hair above 36", 6, 0, 12, Entry::Maximum, "36.000001", 6, 0, 36, { "message 3" } },
+        { "maximum a fraction above 36 with 2 cells", 2, 0, 12, Entry::Maximum, "36.7", 6, 0, 36,
+          { "message 3", "message 5", "option 5" } },
+        { "maximum 36 with a fraction of zero", 6, 0, 12, Entry::Maximum, "36.0", 6, 0, 36, {} },
+        { "maximum a fraction below 36", 6, 0, 12, Entry::Maximum, "35.9", 6, 0, 35, {} },
+        { "maximum a fraction below the minimum", 2, 5, 12, Entry::Maximum, "4.9", 2, 5, 6, { "message 4" } },
+        { "maximum at the minimum, with a fraction", 2, 5, 12, Entry::Maximum, "5.0", 2, 5, 6, { "message 4" } },
+        { "maximum a fraction above the minimum", 2, 5, 12, Entry::Maximum, "5.5", 2, 5, 6, { "message 4" } },
+        { "maximum a fraction above a minimum of 0", 2, 0, 12, Entry::Maximum, "0.5", 2, 0, 1, { "message 4" } },
+        { "maximum a fraction below 0", 2, 0, 12, Entry::Maximum, "-0.5", 2, 0, 1, { "message 4" } },
+        { "maximum a fraction above what 2 cells hold", 2, 0, 10, Entry::Maximum, "12.5", 2, 0, 12, {} },
+        { "maximum a fraction above one more than 2 cells hold", 2, 0, 10, Entry::Maximum, "13.5", 3, 0, 13,
+          { "message 5", "option 2" } },
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        expectEntry(c);
     }
 }
 
