@@ -40,7 +40,10 @@ SuccessTexts UpdateSuccessRate(ExerciseState &state)
 std::string ComputeEfficiency(ExerciseState &state, char decimalSeparator)
 {
     const double tenthsPerMinute = (60.0 * state.Score) * 10;
-    const double seconds = (state.Elapsed * 3600) * 24;
+    // The exercise time is a whole number of seconds; as a difference of
+    // fractions of a day it lands a hair off, and 20 answers in 30 s would
+    // truncate to 39.9 a minute.
+    const double seconds = std::round((state.Elapsed * 3600) * 24);
     // No time has elapsed in the first second of an exercise: no rate yet.
     state.Efficiency = seconds > 0 ? std::floor(tenthsPerMinute / seconds) / 10 : 0;
     return NumberText(state.Efficiency, decimalSeparator);

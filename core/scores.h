@@ -27,7 +27,8 @@ void CountRightAnswer(ExerciseState &state);
 // texts of the score and success boxes. Needs at least one try.
 SuccessTexts UpdateSuccessRate(ExerciseState &state);
 
-// Sets Efficiency, the right answers per minute of Elapsed truncated to
-// tenths, and gives its text for the rate box. In the first second of an
+// Sets Efficiency, the right answers per minute of Elapsed (in whole
+// seconds) truncated to tenths, and gives its text for the rate box: exact
+// rates show exactly. In the first second of an
 // exercise, when no time has elapsed yet, the rate is 0.
 std::string ComputeEfficiency(ExerciseState &state, char decimalSeparator);

@@ -47,7 +47,9 @@ TEST(UpdateSuccessRate, WorkedExamples)
 }
 
 // Right answers per minute, truncated to tenths, from the time the clock's
-// last tick measured.
+// last tick measured in whole seconds. Readings are fractions of a day, so
+// the same exercise is tried at several times of day: rates that are exact
+// in tenths show exactly whenever the exercise ran.
 TEST(ComputeEfficiency, WorkedExamples)
 {
     struct Case {
@@ -56,22 +58,49 @@ TEST(ComputeEfficiency, WorkedExamples)
         std::string text;
     };
     const Case cases[] = {
-        { 0, 40, 0, "0" },    { 7, 95, 4.4, "4,4" },     { 5, 130, 2.3, "2,3" },
-        { 1, 7, 8.5, "8,5" }, { 25, 130, 11.5, "11,5" },
+        { 0, 40, 0, "0" },      { 7, 95, 4.4, "4,4" },     { 5, 130, 2.3, "2,3" },
+        { 1, 7, 8.5, "8,5" },   { 25, 130, 11.5, "11,5" }, { 20, 30, 40, "40" },
+        { 1, 60, 1, "1" },      { 10, 60, 10, "10" },      { 3, 20, 9, "9" },
+        { 7, 600, 0.7, "0,7" },
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.text);
-        ExerciseState state = afterAnswers(c.score, std::max(c.score, 1));
-        FakeClock clock(1'000'000);
-        StartClock(state, clock);
-        clock.Advance(c.seconds);
+    // 12 December 2026 at midnight, 09:00:01, 10:15:27, 14:05:09 and 23:59:30
+    // (an exercise across midnight), in seconds since 1970.
+    constexpr long long day = 86400, midnight = 20'799 * day;
+    const long long starts[] = { midnight, midnight + 32'401, midnight + 36'927, midnight + 50'709,
+                                 midnight + day - 30 };
+    for (const long long start : starts) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::to_string(c.score) + " in " + std::to_string(c.seconds) + " s from "
+                         + std::to_string(start % day) + " s past midnight");
+            ExerciseState state = afterAnswers(c.score, std::max(c.score, 1));
+            FakeClock clock(start);
+            StartClock(state, clock);
+            clock.Advance(c.seconds);
 
-        EXPECT_EQ(ClockTick(state, clock, ':', ','), c.text);
-        EXPECT_DOUBLE_EQ(state.Efficiency, c.efficiency);
+            EXPECT_EQ(ClockTick(state, clock, ':', ','), c.text);
+            EXPECT_DOUBLE_EQ(state.Efficiency, c.efficiency);
+        }
     }
     ExerciseState state = afterAnswers(7, 7);
     state.Elapsed = SecondsToClockTime(95);
     EXPECT_EQ(ComputeEfficiency(state, '.'), "4.4");
+}
+
+// After pauses the exercise time is still whole seconds: 20 right answers in
+// 30 s of work show 40, whatever the pauses were.
+TEST(ComputeEfficiency, ExactAfterPauses)
+{
+    ExerciseState state = afterAnswers(20, 20);
+    FakeClock clock(20'799LL * 86400 + 9 * 3600 + 1);
+    StartClock(state, clock);
+    for (const long long pause : { 7, 3601, 59 }) {
+        clock.Advance(10);
+        MarkAnswerTime(state, clock);
+        clock.Advance(pause);
+        AddPause(state, clock);
+    }
+    EXPECT_EQ(ClockTick(state, clock, ':', '.'), "40");
+    EXPECT_EQ(state.ElapsedText, "00:00:30");
 }
 
 // Before the clock has left the first second there is no time to divide by:
@@ -86,8 +115,8 @@ TEST(ComputeEfficiency, NoElapsedTimeGivesZero)
     }
 }
 
-// 20 right answers in 30 seconds is 40 a minute; the division may land a
-// hair below, which truncation then shows as 39.9.
+// 20 right answers in 30 seconds is 40 a minute: the time of day at which
+// the exercise started does not pull it a hair below, to 39.9.
 TEST(ComputeEfficiency, QuotientJustBelowAWholeNumber)
 {
     ExerciseState state = afterAnswers(20, 20);
@@ -95,8 +124,7 @@ TEST(ComputeEfficiency, QuotientJustBelowAWholeNumber)
     StartClock(state, clock);
     clock.Advance(30);
     ClockTick(state, clock, ':', '.');
-    const std::string text = ComputeEfficiency(state, '.');
-    EXPECT_TRUE(text == "40" || text == "39.9") << text;
+    EXPECT_EQ(ComputeEfficiency(state, '.'), "40");
 }
 
 // A new exercise zeroes every answer count, the tries, the score and the
