@@ -2,6 +2,8 @@
 
 #include "exercise_state.h"
 
+#include <chrono>
+
 // Where the exercise clock reads the time. The program uses SystemWallClock;
 // tests substitute a clock they set by hand.
 class WallClock {
@@ -13,10 +15,20 @@ public:
     virtual int MillisecondsToNextSecond() const = 0;
 };
 
+// The system's clock. The reading and the time to the next second come from
+// the same clock, so that a tick scheduled for the next second reads it.
 class SystemWallClock final : public WallClock {
 public:
+    using Reading = std::chrono::system_clock::time_point (*)();
+
+    // Reads the time from read, the system clock unless a test gives another.
+    explicit SystemWallClock(Reading read = std::chrono::system_clock::now) : read(read) { }
+
     ClockTime Now() const override;
     int MillisecondsToNextSecond() const override;
+
+private:
+    Reading read;
 };
 
 // Whole seconds as a ClockTime.
