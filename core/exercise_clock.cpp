@@ -22,13 +22,13 @@ void AddPause(ExerciseState &state, const WallClock &clock)
 }
 
 std::optional<std::string> ClockTick(ExerciseState &state, const WallClock &clock,
-                                     char timeSeparator, char decimalSeparator)
+                                     ClockSeparators separators)
 {
     state.Elapsed = (clock.Now() - state.PausedTime) - state.StartTime;
-    state.ElapsedText = ClockText(state.Elapsed, timeSeparator);
+    state.ElapsedText = ClockText(state.Elapsed, separators.time);
     if (state.Tries == 0)
         return std::nullopt;
-    return ComputeEfficiency(state, decimalSeparator);
+    return ComputeEfficiency(state, separators.decimal);
 }
 
 std::string ClockText(ClockTime duration, char timeSeparator)

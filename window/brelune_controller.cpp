@@ -204,7 +204,8 @@ void Brelune::SwitchOnTimer1()
 
 void Brelune::Timer1Timer()
 {
-    const auto rate = ClockTick(state, clock, timeSeparator, decimalSeparator);
+    const auto rate
+        = ClockTick(state, clock, { .time = timeSeparator, .decimal = decimalSeparator });
     Text3->setText(toText(state.ElapsedText));
     if (rate)
         Text7->setText(toText(*rate));

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr long long someAfternoon = 20'799 * day + 14 * 3600 + 5 * 60 + 9;
 
 std::string tick(ExerciseState &state, const FakeClock &clock)
 {
-    ClockTick(state, clock, ':', ',');
+    ClockTick(state, clock, { .time = ':', .decimal = ',' });
     return state.ElapsedText;
 }
 
@@ -29,7 +30,7 @@ TEST(ClockTick, IdleClockShowsTheTimeOfDay)
 {
     ExerciseState state;
     FakeClock clock(someAfternoon);
-    EXPECT_EQ(ClockTick(state, clock, ':', ','), std::nullopt);
+    EXPECT_EQ(ClockTick(state, clock, { .time = ':', .decimal = ',' }), std::nullopt);
     EXPECT_EQ(state.ElapsedText, "14:05:09");
     clock.Advance(1);
     EXPECT_EQ(tick(state, clock), "14:05:10");
@@ -96,10 +97,28 @@ TEST(ClockTick, RecomputesTheRateOnceAnAnswerWasGiven)
     CountTry(state);
     CountRightAnswer(state);
     clock.Advance(7);
-    EXPECT_EQ(ClockTick(state, clock, ':', ','), "8,5");
+    EXPECT_EQ(ClockTick(state, clock, { .time = ':', .decimal = ',' }), "8,5");
     clock.Advance(3);
-    EXPECT_EQ(ClockTick(state, clock, '.', '.'), "6");
+    EXPECT_EQ(ClockTick(state, clock, { .time = '.', .decimal = '.' }), "6");
     EXPECT_EQ(state.ElapsedText, "00.00.10");
+}
+
+// Each separator goes to its own text; two bare characters, which could be
+// swapped unseen, are not taken.
+TEST(ClockTick, EachSeparatorGoesToItsOwnText)
+{
+    static_assert(
+        !std::is_invocable_v<decltype(&ClockTick), ExerciseState &, const WallClock &, char, char>);
+    ExerciseState state;
+    FakeClock clock(someAfternoon);
+    StartClock(state, clock);
+    CountTry(state);
+    CountRightAnswer(state);
+    clock.Advance(7);
+    EXPECT_EQ(ClockTick(state, clock, { .time = '.', .decimal = ',' }), "8,5");
+    EXPECT_EQ(state.ElapsedText, "00.00.07");
+    EXPECT_EQ(ClockTick(state, clock, { .time = ',', .decimal = '.' }), "8.5");
+    EXPECT_EQ(state.ElapsedText, "00,00,07");
 }
 
 // An exercise longer than a day shows its time modulo 24 hours.

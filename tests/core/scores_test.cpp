@@ -77,7 +77,7 @@ TEST(ComputeEfficiency, WorkedExamples)
             StartClock(state, clock);
             clock.Advance(c.seconds);
 
-            EXPECT_EQ(ClockTick(state, clock, ':', ','), c.text);
+            EXPECT_EQ(ClockTick(state, clock, { .time = ':', .decimal = ',' }), c.text);
             EXPECT_DOUBLE_EQ(state.Efficiency, c.efficiency);
         }
     }
@@ -99,7 +99,7 @@ TEST(ComputeEfficiency, ExactAfterPauses)
         clock.Advance(pause);
         AddPause(state, clock);
     }
-    EXPECT_EQ(ClockTick(state, clock, ':', '.'), "40");
+    EXPECT_EQ(ClockTick(state, clock, { .time = ':', .decimal = '.' }), "40");
     EXPECT_EQ(state.ElapsedText, "00:00:30");
 }
 
@@ -123,7 +123,7 @@ TEST(ComputeEfficiency, QuotientJustBelowAWholeNumber)
     FakeClock clock(86400LL * 46000 + 3600);
     StartClock(state, clock);
     clock.Advance(30);
-    ClockTick(state, clock, ':', '.');
+    ClockTick(state, clock, { .time = ':', .decimal = '.' });
     EXPECT_EQ(ComputeEfficiency(state, '.'), "40");
 }
 
