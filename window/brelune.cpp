@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // The user's decimal separator, where it is a single plain character.
@@ -18,16 +20,20 @@ char localeDecimalSeparator()
     return point.size() == 1 && point[0].unicode() < 128 ? point[0].toLatin1() : '.';
 }
 
-// The character that follows the hours in the user's time format.
+// The separator between the hours and the minutes of the user's short time
+// format where it is one punctuation mark (":" in France, "." in Finland),
+// and ":" where it is anything else, such as the " h " of Canadian French.
 char localeTimeSeparator()
 {
     const QString format = QLocale().timeFormat(QLocale::ShortFormat);
-    const qsizetype hours = format.indexOf(QLatin1Char('h'), 0, Qt::CaseInsensitive);
-    for (qsizetype i = hours; hours >= 0 && i < format.size(); ++i) {
-        const QChar c = format[i];
-        if (c.toLower() != QLatin1Char('h'))
-            return c.unicode() < 128 && !c.isLetterOrNumber() ? c.toLatin1() : ':';
-    }
+    const auto isHour = [](QChar c) { return c == QLatin1Char('h') || c == QLatin1Char('H'); };
+    const auto hours = std::find_if(format.begin(), format.end(), isHour);
+    const auto between = std::find_if_not(hours, format.end(), isHour);
+    const auto minutes = std::find(between, format.end(), QLatin1Char('m'));
+    // Quotes only mark literal text.
+    const QString separator = QString(between, minutes - between).remove(QLatin1Char('\''));
+    if (separator.size() == 1 && separator[0].unicode() < 128 && separator[0].isPunct())
+        return separator[0].toLatin1();
     return ':';
 }
 

@@ -223,6 +223,50 @@ private slots:
         QLocale::setDefault(previous);
     }
 
+    void timeSeparator_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("timeOfDay");
+        QTest::addColumn<QString>("exerciseTime");
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << "14:05:09"
+                               << "00:01:05";
+        QTest::newRow("fr_CA, whose hours are followed by \" h \"") << "fr_CA"
+                                                                    << "14:05:09"
+                                                                    << "00:01:05";
+        QTest::newRow("fr_CH") << "fr_CH"
+                               << "14:05:09"
+                               << "00:01:05";
+        QTest::newRow("fi_FI") << "fi_FI"
+                               << "14.05.09"
+                               << "00.01.05";
+        QTest::newRow("C") << "C"
+                           << "14:05:09"
+                           << "00:01:05";
+    }
+
+    // The clock takes the locale's separator where it is a punctuation mark,
+    // and a colon otherwise.
+    void timeSeparator()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, timeOfDay);
+        QFETCH(QString, exerciseTime);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(locale));
+        {
+            WindowDriver pupil;
+            pupil.tick();
+            QCOMPARE(pupil.text("Text3"), timeOfDay);
+            pupil.question(3, { 1, 2 });
+            QVERIFY(pupil.click("Command6"));
+            pupil.clock.Advance(65);
+            pupil.tick();
+            QCOMPARE(pupil.text("Text3"), exerciseTime);
+        }
+        QLocale::setDefault(previous);
+    }
+
     // With one cell in use the success word still fills all six cells; the
     // next question shows the one cell again.
     void successWordFillsAllCells()
