@@ -3,6 +3,7 @@
 #include "random_source.h"
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <vector>
@@ -19,6 +20,9 @@ public:
     int Used() const { return used; }
     std::size_t Left() const { return script.size(); }
     const std::vector<std::uint64_t> &Seeds() const { return seeds; }
+    // Runs whenever a number is drawn: a test can let time pass while a
+    // question is drawn.
+    void OnEachNumber(std::function<void()> hook) { onEachNumber = std::move(hook); }
 
     void Seed(std::uint64_t seed) override { seeds.push_back(seed); }
     double Next() override
@@ -28,6 +32,8 @@ public:
         const double number = script.front();
         script.pop_front();
         ++used;
+        if (onEachNumber)
+            onEachNumber();
         return number;
     }
 
@@ -35,4 +41,5 @@ private:
     std::deque<double> script;
     std::vector<std::uint64_t> seeds;
     int used = 0;
+    std::function<void()> onEachNumber;
 };

@@ -204,6 +204,35 @@ private slots:
         QVERIFY(!timer->isActive());
     }
 
+    // The exercise time starts only once the first question is shown, and a
+    // pause ends only once the next one is shown: the time taken to draw a
+    // question is neither counted before the start nor taken from the pause.
+    void clockStepsFollowTheQuestions()
+    {
+        WindowDriver pupil;
+        // Each number drawn for a question takes a second.
+        pupil.random.OnEachNumber([&pupil] { pupil.clock.Advance(1); });
+        pupil.question(5, { 2, 3 });
+        QVERIFY(pupil.click("Command6"));
+        QCOMPARE(pupil.random.Used(), 3);
+        pupil.tick();
+        QCOMPARE(pupil.text("Text3"), QStringLiteral("00:00:00"));
+        pupil.clock.Advance(10);
+        pupil.tick();
+        QVERIFY(pupil.answer(5));
+        QCOMPARE(pupil.text("Text3"), QStringLiteral("00:00:10"));
+
+        pupil.clock.Advance(20);
+        pupil.question(7, { 3, 4 });
+        QVERIFY(pupil.click("Command1"));
+        QCOMPARE(pupil.random.Used(), 6);
+        pupil.tick();
+        QCOMPARE(pupil.text("Text3"), QStringLiteral("00:00:10"));
+        pupil.clock.Advance(5);
+        pupil.tick();
+        QCOMPARE(pupil.text("Text3"), QStringLiteral("00:00:15"));
+    }
+
     // Under French settings the rate is written with a decimal comma.
     void frenchDecimalComma()
     {
