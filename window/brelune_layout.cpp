@@ -242,6 +242,10 @@ void Brelune::BuildLayout()
         Image1[i]->hide();
     }
 
+    // Enter presses the focused button, as Space does.
+    for (QPushButton *button : client->findChildren<QPushButton *>())
+        button->setAutoDefault(true);
+
     PlaceControls();
     StackControls();
     OrderTabs();
