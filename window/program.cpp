@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "brelune.h"
+#include "brelune_config.h"
 #include "display.h"
 #include "french.h"
 
@@ -10,6 +11,11 @@ int RunProgram(int argc, char *argv[], const std::function<void(Brelune &)> &bef
 {
     PrepareDisplay();
     QApplication app(argc, argv);
+    // So that a task bar matches the window to its menu entry and icon: the
+    // Wayland app id follows the desktop entry's name, and so does the X11
+    // class, which Qt takes from the application's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(BRELUNE_APP_ID));
+    QCoreApplication::setApplicationName(QStringLiteral(BRELUNE_APP_ID));
     InstallFrenchTranslation(app);
     FastRandom random;
     SystemWallClock clock;

@@ -1,0 +1,37 @@
+#!/bin/sh
+# Under a virtual X server, the running window's class (WM_CLASS) is the one
+# the desktop entry names in StartupWMClass, and that is the entry's own name:
+# a task bar can match the window to its menu entry and icon.
+#
+#     window_class_test.sh WITH_XVFB PROGRAM DESKTOP_ENTRY PICTURES_FOLDER
+set -eu
+
+if [ -z "${BRELUNE_IN_XVFB:-}" ]; then
+    BRELUNE_IN_XVFB=1 exec "$1" sh "$0" "$@"
+fi
+program=$2
+entry=$3
+pictures=$4
+
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+entry_name=$(basename "$entry" .desktop)
+[ "$wm_class" = "$entry_name" ] || {
+    echo "FAIL: StartupWMClass is '$wm_class', the entry is $entry_name" >&2
+    exit 1
+}
+
+# On the X server, whatever platform the other tests run on.
+(cd "$pictures" && QT_QPA_PLATFORM=xcb exec "$program") &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+window=$(timeout 20 xdotool search --sync --pid "$pid" --name "Brelune CP" | head -n 1)
+[ -n "$window" ] || { echo "FAIL: the window did not appear" >&2; exit 1; }
+property=$(xprop -id "$window" WM_CLASS)
+echo "$property"
+# WM_CLASS(STRING) = "instance", "class"
+class=$(echo "$property" | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+[ "$class" = "$wm_class" ] || {
+    echo "FAIL: the window's class is '$class', the desktop entry expects '$wm_class'" >&2
+    exit 1
+}
+echo "window class $class matches $entry_name.desktop"

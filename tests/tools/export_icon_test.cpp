@@ -1,0 +1,122 @@
+// The theme's icons, as export_icon writes them: each size is one of the
+// window icon's pictures enlarged pixel for pixel by a whole factor and
+// centred on a transparent square, and the SVG draws the large picture's
+// pixels exactly.
+
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString Small = QStringLiteral(ICON_FOLDER "/brelune_16.xpm");
+const QString Large = QStringLiteral(ICON_FOLDER "/brelune_32.xpm");
+
+bool exportIcon(const QString &size, const QString &output)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(EXPORT_ICON), { size, output, Small, Large });
+    return tool.waitForFinished() && tool.exitStatus() == QProcess::NormalExit
+        && tool.exitCode() == 0;
+}
+
+QImage picture(const QString &path)
+{
+    return QImage(path, "XPM").convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+class ExportIconTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sizes_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("factor");
+        QTest::newRow("16") << 16 << Small << 1;
+        QTest::newRow("22, with a margin") << 22 << Small << 1;
+        QTest::newRow("24, with a margin") << 24 << Small << 1;
+        QTest::newRow("32") << 32 << Large << 1;
+        QTest::newRow("48, the small one tripled") << 48 << Small << 3;
+        QTest::newRow("64, the large one doubled") << 64 << Large << 2;
+        QTest::newRow("128") << 128 << Large << 4;
+        QTest::newRow("256") << 256 << Large << 8;
+    }
+
+    void sizes()
+    {
+        QFETCH(int, size);
+        QFETCH(QString, source);
+        QFETCH(int, factor);
+        QTemporaryDir folder;
+        const QString output = folder.filePath(QStringLiteral("icon.png"));
+        QVERIFY(exportIcon(QString::number(size), output));
+        const QImage icon = QImage(output, "PNG").convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.size(), QSize(size, size));
+        const QImage drawing = picture(source);
+        const int margin = (size - factor * drawing.width()) / 2;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const int px = (x - margin) / factor;
+                const int py = (y - margin) / factor;
+                const bool inside
+                    = x >= margin && y >= margin && px < drawing.width() && py < drawing.height();
+                const QRgb expected = inside ? drawing.pixel(px, py) : qRgba(0, 0, 0, 0);
+                if (icon.pixel(x, y) != expected)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, not %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(icon.pixel(x, y), 8, 16)
+                                         .arg(expected, 8, 16)));
+            }
+        }
+    }
+
+    // The SVG's squares, painted back, are the large picture.
+    void scalable()
+    {
+        QTemporaryDir folder;
+        const QString output = folder.filePath(QStringLiteral("icon.svg"));
+        QVERIFY(exportIcon(QStringLiteral("scalable"), output));
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(file.readAll());
+        QVERIFY(svg.startsWith(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"")));
+        QVERIFY(svg.contains(QStringLiteral("viewBox=\"0 0 32 32\"")));
+        QVERIFY(svg.trimmed().endsWith(QStringLiteral("</svg>")));
+
+        QImage painted(32, 32, QImage::Format_ARGB32);
+        painted.fill(Qt::transparent);
+        QPainter painter(&painted);
+        static const QRegularExpression rect(
+            QStringLiteral("<rect x=\"(\\d+)\" y=\"(\\d+)\" width=\"(\\d+)\" height=\"(\\d+)\" "
+                           "fill=\"(#[0-9a-f]{6})\"/>"));
+        int count = 0;
+        for (const QRegularExpressionMatch &match : rect.globalMatch(svg)) {
+            painter.fillRect(match.captured(1).toInt(), match.captured(2).toInt(),
+                             match.captured(3).toInt(), match.captured(4).toInt(),
+                             QColor(match.captured(5)));
+            ++count;
+        }
+        painter.end();
+        QCOMPARE(svg.count(QStringLiteral("<rect")), count);
+        QCOMPARE(painted, picture(Large));
+    }
+
+    void unknownSize()
+    {
+        QTemporaryDir folder;
+        QVERIFY(!exportIcon(QStringLiteral("8"), folder.filePath(QStringLiteral("icon.png"))));
+        QVERIFY(!exportIcon(QStringLiteral("big"), folder.filePath(QStringLiteral("icon.png"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(ExportIconTest)
+
+#include "export_icon_test.moc"
