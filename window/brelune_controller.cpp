@@ -39,6 +39,14 @@ QString toText(const std::string &text)
     return QString::fromStdString(text);
 }
 
+// Writes a result box only when its text changes: every write repaints the
+// box and tells screen readers that its text changed.
+void writeBox(QLineEdit *box, const QString &text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
 } // namespace
 
 void Brelune::Load()
@@ -107,9 +115,9 @@ void Brelune::Command6Click()
     ClearGraph();
     setBackColour(Text3, ColourIndex::LightGreen);
     ResetScores(state);
-    Text6->setText(QStringLiteral("0"));
-    Text8->setText(QStringLiteral("0"));
-    Text7->setText(QStringLiteral("0"));
+    writeBox(Text6, QStringLiteral("0"));
+    writeBox(Text8, QStringLiteral("0"));
+    writeBox(Text7, QStringLiteral("0"));
     Frame1->hide();
     Frame2->hide();
     Command6->setEnabled(false);
@@ -160,7 +168,7 @@ void Brelune::CheckAnswer()
         Picture3->hide();
         // The clock stands still until the pupil continues.
         Timer1->stop();
-        Text7->setText(toText(ComputeEfficiency(state, decimalSeparator)));
+        writeBox(Text7, toText(ComputeEfficiency(state, decimalSeparator)));
     } else {
         // The question stays: the pupil may answer again.
         setBackColour(Text5, ColourIndex::LightRed);
@@ -168,8 +176,8 @@ void Brelune::CheckAnswer()
         Picture1->hide();
     }
     const SuccessTexts texts = UpdateSuccessRate(state);
-    Text6->setText(toText(texts.score));
-    Text8->setText(toText(texts.success));
+    writeBox(Text6, toText(texts.score));
+    writeBox(Text8, toText(texts.success));
 }
 
 void Brelune::Command1Click()
@@ -188,7 +196,7 @@ void Brelune::Command7Click()
     Command7->setEnabled(false);
     Command1->hide();
     Frame2->hide();
-    Text7->setText(toText(ComputeEfficiency(state, decimalSeparator)));
+    writeBox(Text7, toText(ComputeEfficiency(state, decimalSeparator)));
     setBackColour(client, ColourIndex::LightBlue);
     setBackColour(Text3, ColourIndex::White);
     Timer1->stop();
@@ -206,9 +214,9 @@ void Brelune::Timer1Timer()
 {
     const auto rate
         = ClockTick(state, clock, { .time = timeSeparator, .decimal = decimalSeparator });
-    Text3->setText(toText(state.ElapsedText));
+    writeBox(Text3, toText(state.ElapsedText));
     if (rate)
-        Text7->setText(toText(*rate));
+        writeBox(Text7, toText(*rate));
     // A running timer restarts with the new interval; a stopped one stays
     // stopped.
     Timer1->setInterval(clock.MillisecondsToNextSecond() + secondChangeMargin);

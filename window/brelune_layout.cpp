@@ -8,6 +8,7 @@
 #include "graphical_button.h"
 #include "named.h"
 #include "picture_box.h"
+#include "result_box.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -87,9 +88,10 @@ GraphicalButton *graphicalButton(QWidget *parent, const char *name, const QStrin
     return button;
 }
 
+template <typename Box = QLineEdit>
 QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, bool readOnly)
 {
-    auto *box = named(new QLineEdit(text, parent), name);
+    auto *box = named(new Box(text, parent), name);
     box->setAlignment(Qt::AlignCenter);
     box->setReadOnly(readOnly);
     return box;
@@ -166,13 +168,13 @@ void Brelune::BuildLayout()
     // background, black in the standard scheme.
     Frame3 = frame(client, "Frame3", QStringLiteral("Résultats"));
     setColours(Frame3, QGuiApplication::palette().color(QPalette::ButtonText), orange);
-    Text3 = textBox(Frame3, QStringLiteral("Text3"), QStringLiteral("Chrono"), true);
+    Text3 = textBox<ResultBox>(Frame3, QStringLiteral("Text3"), QStringLiteral("Chrono"), true);
     Text3->setToolTip(QStringLiteral("Chronomètre"));
-    Text6 = textBox(Frame3, QStringLiteral("Text6"), QStringLiteral("0"), true);
+    Text6 = textBox<ResultBox>(Frame3, QStringLiteral("Text6"), QStringLiteral("0"), true);
     Text6->setToolTip(QStringLiteral("Réponses justes/Nombre d'essais."));
-    Text7 = textBox(Frame3, QStringLiteral("Text7"), QStringLiteral("0"), true);
+    Text7 = textBox<ResultBox>(Frame3, QStringLiteral("Text7"), QStringLiteral("0"), true);
     Text7->setToolTip(QStringLiteral("Nombre de réponses justes par minute."));
-    Text8 = textBox(Frame3, QStringLiteral("Text8"), QStringLiteral("0"), true);
+    Text8 = textBox<ResultBox>(Frame3, QStringLiteral("Text8"), QStringLiteral("0"), true);
     Text8->setToolTip(QStringLiteral("Pourcentage de réussite."));
     Label5 = label(Frame3, QStringLiteral("Label5"), QString());
     Label5->setFont(comicSansMs(10.2));
