@@ -11,8 +11,10 @@
 #include <array>
 #include <set>
 #include <string>
+#include <vector>
 
 class GraphicalButton;
+struct LayoutRow;
 class PictureBox;
 class QAction;
 class QGroupBox;
@@ -50,14 +52,10 @@ private:
 
     // brelune_layout.cpp
     void BuildLayout();
-    void PlaceControls();
-    void StackControls();
-    void OrderTabs();
+    std::vector<LayoutRow> LayoutRows();
+    std::vector<QWidget *> TabOrder() const;
 
     void ConnectHandlers();
-
-    // brelune_accessibility.cpp
-    void NameControls();
 
     // brelune_menus.cpp
     void BuildMenus();

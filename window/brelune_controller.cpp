@@ -12,6 +12,7 @@
 #include "load_defaults.h"
 #include "picture_box.h"
 #include "scores.h"
+#include "set_colours.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -21,15 +22,6 @@
 #include <QTimer>
 
 namespace {
-
-// Text boxes take the colour behind their text, other controls their own.
-void setBackColour(QWidget *control, ColourIndex colour)
-{
-    QPalette palette = control->palette();
-    palette.setColor(qobject_cast<QLineEdit *>(control) ? QPalette::Base : QPalette::Window,
-                     Colour(colour));
-    control->setPalette(palette);
-}
 
 // How long after the wall clock's second changes the clock box follows.
 constexpr int secondChangeMargin = 5;
@@ -95,7 +87,7 @@ void Brelune::NewQuestion()
 {
     DrawQuestion(state, random);
     Text5->setText(QStringLiteral("?"));
-    setBackColour(Text5, ColourIndex::White);
+    SetColours(Text5, Colour(ColourIndex::White));
     ShowCells();
     Frame2->show();
     Command1->hide();
@@ -113,7 +105,7 @@ void Brelune::Command5Click()
 void Brelune::Command6Click()
 {
     ClearGraph();
-    setBackColour(Text3, ColourIndex::LightGreen);
+    SetColours(Text3, Colour(ColourIndex::LightGreen));
     ResetScores(state);
     writeBox(Text6, QStringLiteral("0"));
     writeBox(Text8, QStringLiteral("0"));
@@ -129,7 +121,7 @@ void Brelune::Command6Click()
     state.FaceSum = NoRollYetSum;
     state.Target = NotDrawnTarget;
     NewQuestion();
-    setBackColour(client, ColourIndex::Yellow);
+    SetColours(client, Colour(ColourIndex::Yellow));
     // The exercise time starts once the first question is shown.
     StartClock(state, clock);
     SwitchOnTimer1();
@@ -147,7 +139,7 @@ void Brelune::CheckAnswer()
     MarkAnswerTime(state, clock);
     PlotAnswer();
     if (JudgeAnswer(Text5->text().toStdString(), Text4->text().toStdString())) {
-        setBackColour(Text3, ColourIndex::White);
+        SetColours(Text3, Colour(ColourIndex::White));
         Frame2->hide();
         Command7->setEnabled(true);
         for (QLabel *cell : Image1)
@@ -160,7 +152,7 @@ void Brelune::CheckAnswer()
         }
         for (QLabel *cell : Image1)
             cell->show();
-        setBackColour(Text5, ColourIndex::LightGreen);
+        SetColours(Text5, Colour(ColourIndex::LightGreen));
         Command1->show();
         Command1->setFocus();
         CountRightAnswer(state);
@@ -171,7 +163,7 @@ void Brelune::CheckAnswer()
         writeBox(Text7, toText(ComputeEfficiency(state, decimalSeparator)));
     } else {
         // The question stays: the pupil may answer again.
-        setBackColour(Text5, ColourIndex::LightRed);
+        SetColours(Text5, Colour(ColourIndex::LightRed));
         Picture3->show();
         Picture1->hide();
     }
@@ -183,7 +175,7 @@ void Brelune::CheckAnswer()
 void Brelune::Command1Click()
 {
     SwitchOnTimer1();
-    setBackColour(Text3, ColourIndex::LightGreen);
+    SetColours(Text3, Colour(ColourIndex::LightGreen));
     NewQuestion();
     // The pause runs until the next question is shown.
     AddPause(state, clock);
@@ -197,8 +189,8 @@ void Brelune::Command7Click()
     Command1->hide();
     Frame2->hide();
     writeBox(Text7, toText(ComputeEfficiency(state, decimalSeparator)));
-    setBackColour(client, ColourIndex::LightBlue);
-    setBackColour(Text3, ColourIndex::White);
+    SetColours(client, Colour(ColourIndex::LightBlue));
+    SetColours(Text3, Colour(ColourIndex::White));
     Timer1->stop();
 }
 

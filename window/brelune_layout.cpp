@@ -1,14 +1,16 @@
-// Builds the window's controls: their kinds, places, texts, colours, fonts,
-// pictures, stacking and Tab order. Places and sizes are in twips.
+// The window's layout: one row per control, grouped by container and listed
+// front to back within each, then the Tab order. Places and sizes are in
+// twips from the parent's top-left corner.
 
 #include "brelune.h"
 
 #include "brelune_config.h"
 #include "colour_index.h"
 #include "graphical_button.h"
+#include "layout_row.h"
 #include "named.h"
 #include "picture_box.h"
-#include "result_box.h"
+#include "set_colours.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -20,18 +22,26 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <map>
+#include <ranges>
+
 namespace {
 
 constexpr int clientWidth = 7044;
 constexpr int clientHeight = 5544;
 
-const QColor blue(0, 0, 255);
-const QColor red(255, 0, 0);
-const QColor green(0, 255, 0);
-const QColor yellow(255, 255, 0);
-const QColor black(0, 0, 0);
-const QColor orange(255, 128, 0);
-const QColor navy(0, 0, 128);
+// The answer grid: rows of ten buttons, 0 to 9 in the top row.
+constexpr int answerColumns = 10;
+constexpr int answerLeft = 120;
+constexpr int answerTop = 240;
+constexpr int answerPitch = 480;
+constexpr int answerSize = 372;
+
+const QColor blue = Colour(ColourIndex::LightBlue);
+const QColor red = Colour(ColourIndex::LightRed);
+const QColor green = Colour(ColourIndex::LightGreen);
+const QColor yellow = Colour(ColourIndex::Yellow);
+const QColor black = Colour(ColourIndex::Black);
 
 QFont font(const QStringList &families, double points)
 {
@@ -58,71 +68,6 @@ QFont comicSansMs(double points)
     return font({ "Comic Sans MS", "Comic Neue" }, points);
 }
 
-void setColours(QWidget *control, const QColor &background, const QColor &text)
-{
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
-    control->setPalette(palette);
-    control->setAutoFillBackground(true);
-}
-
-QIcon icon(const QString &name)
-{
-    QIcon icon(QStringLiteral(":/icons/%1_32.xpm").arg(name));
-    icon.addFile(QStringLiteral(":/icons/%1_16.xpm").arg(name));
-    return icon;
-}
-
-QString indexed(const char *name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-GraphicalButton *graphicalButton(QWidget *parent, const char *name, const QString &caption,
-                                 const QString &picture, const QString &toolTip)
-{
-    auto *button = named(new GraphicalButton(caption, icon(picture), parent), QLatin1String(name));
-    button->setFont(arial(7.8));
-    button->setToolTip(toolTip);
-    return button;
-}
-
-template <typename Box = QLineEdit>
-QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, bool readOnly)
-{
-    auto *box = named(new Box(text, parent), name);
-    box->setAlignment(Qt::AlignCenter);
-    box->setReadOnly(readOnly);
-    return box;
-}
-
-// An opaque label that wraps at word breaks and never grows.
-QLabel *label(QWidget *parent, const QString &name, const QString &text,
-              Qt::Alignment alignment = Qt::AlignHCenter)
-{
-    auto *label = named(new QLabel(text, parent), name);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(alignment | Qt::AlignTop);
-    label->setAutoFillBackground(true);
-    return label;
-}
-
-QGroupBox *frame(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *frame = named(new QGroupBox(caption, parent), QLatin1String(name));
-    frame->setAutoFillBackground(true);
-    return frame;
-}
-
-// Raises each control over the ones after it: the list runs front to back.
-void stackFrontToBack(std::initializer_list<QWidget *> controls)
-{
-    for (auto control = std::rbegin(controls); control != std::rend(controls); ++control)
-        (*control)->raise();
-}
-
 } // namespace
 
 QRect Brelune::TwipsRect(int left, int top, int width, int height) const
@@ -134,215 +79,123 @@ QRect Brelune::TwipsRect(int left, int top, int width, int height) const
     return QRect(QPoint(x(left), y(top)), QPoint(x(left + width) - 1, y(top + height) - 1));
 }
 
+std::vector<LayoutRow> Brelune::LayoutRows()
+{
+    using enum ControlKind;
+    using enum StartState;
+    // The results frame takes the system's button-text colour as its
+    // background, black in the standard scheme.
+    const QColor buttonText = QGuiApplication::palette().color(QPalette::ButtonText);
+    const Look defaults;
+    const Look leftAligned { {}, {}, Qt::AlignLeft };
+
+    // clang-format off
+    std::vector<LayoutRow> rows = {
+        // control    name          kind             parent    left  top   width height caption             font               look                    picture          start     accessible name                 tooltip
+        // On the window, front to back
+        { Picture1,   "Picture1",   PictureBox,      "client", 240,  2640, 432,  432,   {},                 {},                { green },              "smile",         Hidden,   "Bravo !",                      "Bravo !" },
+        { Picture3,   "Picture3",   PictureBox,      "client", 240,  2640, 432,  432,   {},                 {},                { red },                "sad",           Hidden,   "Erreur ! recompte...",         "Erreur !  recompte..." },
+        { Command7,   "Command7",   GraphicalButton, "client", 6000, 840,  972,  492,   {},                 arial(7.8),        defaults,               "stop",          Disabled, "Finir l'exercice",             "Cliquer ici pour finir l'exercice." },
+        { Text5,      "Text5",      ReadOnlyTextBox, "client", 4800, 360,  972,  792,   {},                 arial(28.2),       defaults,               {},              Shown,    "Réponse du joueur",            "Réponse du joueur." },
+        { Command6,   "Command6",   GraphicalButton, "client", 6000, 120,  972,  732,   "Commencer",        arial(7.8),        defaults,               "traffic_light", Shown,    {},                             "Cliquer ici pour commencer." },
+        { Frame3,     "Frame3",     Frame,           "client", 1320, 0,    5772, 1332,  "Résultats",        {},                { buttonText, Orange }, {},              Shown,    {},                             {} },
+        { Frame2,     "Frame2",     Frame,           "client", 2040, 3240, 4932, 2172,  "Réponse:",         {},                defaults,               {},              Hidden,   {},                             "Cliquer sur un nombre pour répondre." },
+        { Text4,      "Text4",      TextBox,         "client", 120,  2760, 612,  288,   {},                 {},                defaults,               {},              Hidden,   {},                             {} },
+        { Text2,      "Text2",      ReadOnlyTextBox, "client", 1080, 3720, 852,  372,   {},                 msSansSerif(9.6),  defaults,               {},              Shown,    "Maximum",                      "Plus grand nombre à utiliser" },
+        { Text1,      "Text1",      ReadOnlyTextBox, "client", 240,  3720, 852,  372,   {},                 msSansSerif(9.6),  defaults,               {},              Shown,    "Minimum",                      "Plus petit nombre à utiliser." },
+        { Command1,   "Command1",   GraphicalButton, "client", 1560, 2520, 5292, 612,   " Suite  ",         arial(7.8),        defaults,               "hand",          Hidden,   "Suite",                        "Cliquer ici pour continuer l'exercice." },
+        { Frame1,     "Frame1",     Frame,           "client", 120,  3240, 1932, 2172,  "Réglages",         {},                defaults,               {},              Hidden,   {},                             {} },
+        { Command5,   "Command5",   GraphicalButton, "client", 480,  4200, 1212, 732,   "Régler",           arial(7.8),        defaults,               "spanner",       Shown,    {},                             "Cliquer ici pou régler l'intervalle de travail et le nombre de cases." },
+        { Picture2,   "Picture2",   GraphBox,        "client", 0,    0,    1332, 2532,  {},                 {},                { black },              {},              Shown,    "Trace graphique des réponses", "Trace graphique des réponses." },
+        { Label2[1],  "Label2(1)",  Label,           "client", 1080, 3480, 852,  252,   "Maximun",          {},                { yellow, Navy },       {},              Shown,    {},                             {} },
+        { Label1[1],  "Label1(1)",  Label,           "client", 240,  3480, 852,  252,   "Minimum",          {},                { yellow, Navy },       {},              Shown,    {},                             {} },
+        { Image1[5],  "Image1(5)",  ImageBox,        "client", 6000, 1440, 876,  924,   {},                 {},                defaults,               "img6.gif",      Hidden,   DotsName(6),                    {} },
+        { Image1[4],  "Image1(4)",  ImageBox,        "client", 5160, 1440, 876,  924,   {},                 {},                defaults,               "img5.gif",      Hidden,   DotsName(5),                    {} },
+        { Image1[3],  "Image1(3)",  ImageBox,        "client", 4200, 1440, 876,  924,   {},                 {},                defaults,               "img4.gif",      Hidden,   DotsName(4),                    {} },
+        { Image1[2],  "Image1(2)",  ImageBox,        "client", 3360, 1440, 876,  924,   {},                 {},                defaults,               "img3.gif",      Hidden,   DotsName(3),                    {} },
+        { Image1[1],  "Image1(1)",  ImageBox,        "client", 2400, 1440, 876,  924,   {},                 {},                defaults,               "img2.gif",      Hidden,   DotsName(2),                    {} },
+        { Image1[0],  "Image1(0)",  ImageBox,        "client", 1560, 1440, 876,  924,   {},                 {},                defaults,               "img1.gif",      Hidden,   DotsName(1),                    {} },
+        // In the results frame, front to back
+        { Text3,      "Text3",      ResultBox,       "Frame3", 120,  840,  732,  288,   "Chrono",           {},                defaults,               {},              Shown,    "Temps",                        "Chronomètre" },
+        { Text6,      "Text6",      ResultBox,       "Frame3", 840,  840,  732,  288,   "0",                {},                defaults,               {},              Shown,    "Score",                        "Réponses justes/Nombre d'essais." },
+        { Text7,      "Text7",      ResultBox,       "Frame3", 2280, 840,  972,  288,   "0",                {},                defaults,               {},              Shown,    "Rendement",                    "Nombre de réponses justes par minute." },
+        { Text8,      "Text8",      ResultBox,       "Frame3", 1560, 840,  732,  288,   "0",                {},                defaults,               {},              Shown,    "Réussite",                     "Pourcentage de réussite." },
+        { Label5,     "Label5",     Label,           "Frame3", 240,  240,  3252, 372,   {},                 comicSansMs(10.2), { black, yellow },      {},              Shown,    "Nom du joueur",                "Nom du joueur." },
+        { Label4[0],  "Label4(0)",  Label,           "Frame3", 120,  600,  732,  252,   "Temps",            {},                { black, Orange },      {},              Shown,    {},                             {} },
+        { Label4[1],  "Label4(1)",  Label,           "Frame3", 840,  600,  732,  252,   "Score",            {},                { black, Orange },      {},              Shown,    {},                             {} },
+        { Label4[2],  "Label4(2)",  Label,           "Frame3", 1560, 600,  732,  252,   "Réussite",         {},                { black, Orange },      {},              Shown,    {},                             {} },
+        { Label4[3],  "Label4(3)",  Label,           "Frame3", 2280, 600,  972,  252,   "Rendement",        {},                { black, Orange },      {},              Shown,    {},                             {} },
+        // In the settings panel, front to back
+        { Label1[0],  "Label1(0)",  Label,           "Frame1", 120,  240,  732,  252,   "Minimum:",         arial(7.8),        defaults,               {},              Shown,    {},                             {} },
+        { Label2[0],  "Label2(0)",  Label,           "Frame1", 1080, 240,  732,  252,   "Maximum:",         arial(7.8),        leftAligned,            {},              Shown,    {},                             {} },
+        { Command3,   "Command3",   Button,          "Frame1", 120,  840,  852,  252,   "Changer",          arial(7.8),        defaults,               {},              Shown,    {},                             {} },
+        { Command4,   "Command4",   Button,          "Frame1", 960,  840,  852,  252,   "Changer",          arial(7.8),        defaults,               {},              Shown,    {},                             {} },
+        { Label3,     "Label3",     Label,           "Frame1", 120,  1200, 1692, 252,   "Nombre de cases:", {},                defaults,               {},              Shown,    {},                             {} },
+        { Option1[0], "Option1(0)", Option,          "Frame1", 360,  1440, 492,  252,   {},                 {},                defaults,               {},              Shown,    {},                             {} },
+        { Option1[1], "Option1(1)", Option,          "Frame1", 360,  1680, 492,  252,   {},                 {},                defaults,               {},              Selected, {},                             {} },
+        { Option1[2], "Option1(2)", Option,          "Frame1", 360,  1920, 492,  252,   {},                 {},                defaults,               {},              Shown,    {},                             {} },
+        { Option1[3], "Option1(3)", Option,          "Frame1", 1200, 1440, 492,  252,   {},                 {},                defaults,               {},              Shown,    {},                             {} },
+        { Option1[4], "Option1(4)", Option,          "Frame1", 1200, 1680, 492,  252,   {},                 {},                defaults,               {},              Shown,    {},                             {} },
+        { Option1[5], "Option1(5)", Option,          "Frame1", 1200, 1920, 492,  252,   {},                 {},                defaults,               {},              Shown,    {},                             {} },
+    };
+    // clang-format on
+
+    // In the answer frame: the answer grid, whose captions are set at start-up.
+    for (std::size_t i = 0; i < Command2.size(); ++i) {
+        const int left = answerLeft + answerPitch * (int(i) % answerColumns);
+        const int top = answerTop + answerPitch * (int(i) / answerColumns);
+        // clang-format off
+        rows.push_back({ Command2[i], QStringLiteral("Command2(%1)").arg(i), Button, "Frame2", left, top, answerSize, answerSize, {}, {}, defaults, {}, Shown, {}, {} });
+        // clang-format on
+    }
+    return rows;
+}
+
+std::vector<QWidget *> Brelune::TabOrder() const
+{
+    return ControlList(Command1, Text1, Text2, Text4, Text5, Command4, Command3, Option1,
+                       std::views::reverse(Command2), Command5, Command6, Command7, Text8, Text7,
+                       Text6, Text3, Picture2, Picture3, Picture1);
+}
+
 void Brelune::BuildLayout()
 {
     setWindowTitle(
         QStringLiteral("Brelune CP      %1   %2")
             .arg(QString::fromUtf8(BRELUNE_AUTHOR), QString::fromUtf8(BRELUNE_VERSION_DATE)));
-    setWindowIcon(icon(QStringLiteral("brelune")));
+    setWindowIcon(BuiltInIcon(QStringLiteral("brelune")));
     // Controls without a font of their own use a small sans-serif face.
     setFont(msSansSerif(8));
 
     client = named(new QWidget(this), QStringLiteral("client"));
-    setColours(client, blue, Qt::black);
+    SetColours(client, blue, black);
     setCentralWidget(client);
 
-    Picture1
-        = named(new PictureBox(green, QAccessible::Graphic, client), QStringLiteral("Picture1"));
-    Picture1->setToolTip(QStringLiteral("Bravo !"));
-    Picture1->hide();
-    Picture3 = named(new PictureBox(red, QAccessible::Graphic, client), QStringLiteral("Picture3"));
-    Picture3->setToolTip(QStringLiteral("Erreur !  recompte..."));
-    Picture3->hide();
-    Command7 = graphicalButton(client, "Command7", QString(), QStringLiteral("stop"),
-                               QStringLiteral("Cliquer ici pour finir l'exercice."));
-    Command7->setEnabled(false);
-    Text5 = textBox(client, QStringLiteral("Text5"), QString(), true);
-    Text5->setFont(arial(28.2));
-    Text5->setToolTip(QStringLiteral("Réponse du joueur."));
-    Command6 = graphicalButton(client, "Command6", QStringLiteral("Commencer"),
-                               QStringLiteral("traffic_light"),
-                               QStringLiteral("Cliquer ici pour commencer."));
-
-    // The results frame takes the system's button-text colour as its
-    // background, black in the standard scheme.
-    Frame3 = frame(client, "Frame3", QStringLiteral("Résultats"));
-    setColours(Frame3, QGuiApplication::palette().color(QPalette::ButtonText), orange);
-    Text3 = textBox<ResultBox>(Frame3, QStringLiteral("Text3"), QStringLiteral("Chrono"), true);
-    Text3->setToolTip(QStringLiteral("Chronomètre"));
-    Text6 = textBox<ResultBox>(Frame3, QStringLiteral("Text6"), QStringLiteral("0"), true);
-    Text6->setToolTip(QStringLiteral("Réponses justes/Nombre d'essais."));
-    Text7 = textBox<ResultBox>(Frame3, QStringLiteral("Text7"), QStringLiteral("0"), true);
-    Text7->setToolTip(QStringLiteral("Nombre de réponses justes par minute."));
-    Text8 = textBox<ResultBox>(Frame3, QStringLiteral("Text8"), QStringLiteral("0"), true);
-    Text8->setToolTip(QStringLiteral("Pourcentage de réussite."));
-    Label5 = label(Frame3, QStringLiteral("Label5"), QString());
-    Label5->setFont(comicSansMs(10.2));
-    setColours(Label5, black, yellow);
-    Label5->setToolTip(QStringLiteral("Nom du joueur."));
-    const char *headings[] = { "Temps", "Score", "Réussite", "Rendement" };
-    for (int i = 0; i < 4; ++i) {
-        Label4[i] = label(Frame3, indexed("Label4", i), QString::fromUtf8(headings[i]));
-        setColours(Label4[i], black, orange);
+    // Each control goes behind those of its container made before it, so
+    // the order of the rows is the stacking order.
+    std::map<QString, QWidget *> containers = { { QStringLiteral("client"), client } };
+    for (const LayoutRow &row : LayoutRows()) {
+        QWidget *control = CreateControl(row, containers.at(row.parent));
+        if (!row.control.Fill(control))
+            qFatal("%s is not of its member's class", qPrintable(row.name));
+        PlaceControl(control, row, TwipsRect(row.left, row.top, row.width, row.height));
+        control->lower();
+        if (row.kind == ControlKind::Frame)
+            containers[row.name] = control;
     }
+
+    const std::vector<QWidget *> tabOrder = TabOrder();
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     Timer1 = named(new QTimer(this), QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
     SwitchOnTimer1();
 
-    Frame2 = frame(client, "Frame2", QStringLiteral("Réponse:"));
-    Frame2->setToolTip(QStringLiteral("Cliquer sur un nombre pour répondre."));
-    Frame2->hide();
-    for (int i = 0; i < 40; ++i)
-        Command2[i] = named(new QPushButton(Frame2), indexed("Command2", i));
-
-    Text4 = textBox(client, QStringLiteral("Text4"), QString(), false);
-    Text4->hide();
-    Text2 = textBox(client, QStringLiteral("Text2"), QString(), true);
-    Text2->setFont(msSansSerif(9.6));
-    Text2->setToolTip(QStringLiteral("Plus grand nombre à utiliser"));
-    Text1 = textBox(client, QStringLiteral("Text1"), QString(), true);
-    Text1->setFont(msSansSerif(9.6));
-    Text1->setToolTip(QStringLiteral("Plus petit nombre à utiliser."));
-    Command1
-        = graphicalButton(client, "Command1", QStringLiteral(" Suite  "), QStringLiteral("hand"),
-                          QStringLiteral("Cliquer ici pour continuer l'exercice."));
-    Command1->hide();
-
-    Frame1 = frame(client, "Frame1", QStringLiteral("Réglages"));
-    Frame1->hide();
-    Label1[0] = label(Frame1, indexed("Label1", 0), QStringLiteral("Minimum:"));
-    Label1[0]->setFont(arial(7.8));
-    Label2[0] = label(Frame1, indexed("Label2", 0), QStringLiteral("Maximum:"), Qt::AlignLeft);
-    Label2[0]->setFont(arial(7.8));
-    Command3
-        = named(new QPushButton(QStringLiteral("Changer"), Frame1), QStringLiteral("Command3"));
-    Command3->setFont(arial(7.8));
-    Command4
-        = named(new QPushButton(QStringLiteral("Changer"), Frame1), QStringLiteral("Command4"));
-    Command4->setFont(arial(7.8));
-    Label3 = label(Frame1, QStringLiteral("Label3"), QStringLiteral("Nombre de cases:"));
-    for (int i = 0; i < 6; ++i)
-        Option1[i] = named(new QRadioButton(Frame1), indexed("Option1", i));
-    Option1[1]->setChecked(true);
-
-    Command5 = graphicalButton(
-        client, "Command5", QStringLiteral("Régler"), QStringLiteral("spanner"),
-        QStringLiteral("Cliquer ici pou régler l'intervalle de travail et le nombre de cases."));
-    Picture2 = named(new PictureBox(black, QAccessible::Chart, client), QStringLiteral("Picture2"));
-    Picture2->setToolTip(QStringLiteral("Trace graphique des réponses."));
-    Label2[1] = label(client, indexed("Label2", 1), QStringLiteral("Maximun"));
-    setColours(Label2[1], yellow, navy);
-    Label1[1] = label(client, indexed("Label1", 1), QStringLiteral("Minimum"));
-    setColours(Label1[1], yellow, navy);
-    for (int i = 0; i < 6; ++i) {
-        Image1[i] = named(new QLabel(client), indexed("Image1", i));
-        Image1[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
-        Image1[i]->setLineWidth(1);
-        Image1[i]->setScaledContents(true);
-        Image1[i]->setPixmap(QPixmap(QStringLiteral(":/pictures/img%1.gif").arg(i + 1)));
-        Image1[i]->hide();
-    }
-
-    // Enter presses the focused button, as Space does.
-    for (QPushButton *button : client->findChildren<QPushButton *>())
-        button->setAutoDefault(true);
-
-    PlaceControls();
-    StackControls();
-    OrderTabs();
     BuildMenus();
-    NameControls();
 
     const QRect area = TwipsRect(0, 0, clientWidth, clientHeight);
     resize(area.width(), area.height() + menuBar()->sizeHint().height());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-}
-
-void Brelune::PlaceControls()
-{
-    struct Place {
-        QWidget *control;
-        int left, top, width, height;
-    };
-    const Place places[] = {
-        // On the window
-        { Picture1, 240, 2640, 432, 432 },
-        { Picture3, 240, 2640, 432, 432 },
-        { Command7, 6000, 840, 972, 492 },
-        { Text5, 4800, 360, 972, 792 },
-        { Command6, 6000, 120, 972, 732 },
-        { Frame3, 1320, 0, 5772, 1332 },
-        { Frame2, 2040, 3240, 4932, 2172 },
-        { Text4, 120, 2760, 612, 288 },
-        { Text2, 1080, 3720, 852, 372 },
-        { Text1, 240, 3720, 852, 372 },
-        { Command1, 1560, 2520, 5292, 612 },
-        { Frame1, 120, 3240, 1932, 2172 },
-        { Command5, 480, 4200, 1212, 732 },
-        { Picture2, 0, 0, 1332, 2532 },
-        { Label2[1], 1080, 3480, 852, 252 },
-        { Label1[1], 240, 3480, 852, 252 },
-        { Image1[0], 1560, 1440, 876, 924 },
-        { Image1[1], 2400, 1440, 876, 924 },
-        { Image1[2], 3360, 1440, 876, 924 },
-        { Image1[3], 4200, 1440, 876, 924 },
-        { Image1[4], 5160, 1440, 876, 924 },
-        { Image1[5], 6000, 1440, 876, 924 },
-        // In the results frame
-        { Text3, 120, 840, 732, 288 },
-        { Text6, 840, 840, 732, 288 },
-        { Text7, 2280, 840, 972, 288 },
-        { Text8, 1560, 840, 732, 288 },
-        { Label5, 240, 240, 3252, 372 },
-        { Label4[0], 120, 600, 732, 252 },
-        { Label4[1], 840, 600, 732, 252 },
-        { Label4[2], 1560, 600, 732, 252 },
-        { Label4[3], 2280, 600, 972, 252 },
-        // In the settings panel
-        { Label1[0], 120, 240, 732, 252 },
-        { Label2[0], 1080, 240, 732, 252 },
-        { Command3, 120, 840, 852, 252 },
-        { Command4, 960, 840, 852, 252 },
-        { Label3, 120, 1200, 1692, 252 },
-        { Option1[0], 360, 1440, 492, 252 },
-        { Option1[1], 360, 1680, 492, 252 },
-        { Option1[2], 360, 1920, 492, 252 },
-        { Option1[3], 1200, 1440, 492, 252 },
-        { Option1[4], 1200, 1680, 492, 252 },
-        { Option1[5], 1200, 1920, 492, 252 },
-    };
-    for (const Place &place : places)
-        place.control->setGeometry(TwipsRect(place.left, place.top, place.width, place.height));
-
-    // The answer grid: four rows of ten, 0 to 9 in the top row.
-    for (int i = 0; i < 40; ++i)
-        Command2[i]->setGeometry(TwipsRect(120 + 480 * (i % 10), 240 + 480 * (i / 10), 372, 372));
-
-    // The two face boxes fit their 32 × 32 pictures exactly, with the border.
-    Picture1->SetPicture(QPixmap(QStringLiteral(":/icons/smile_32.xpm")));
-    Picture3->SetPicture(QPixmap(QStringLiteral(":/icons/sad_32.xpm")));
-}
-
-void Brelune::StackControls()
-{
-    stackFrontToBack({ Picture1,  Picture3,  Command7,  Text5,     Command6,  Frame3,
-                       Frame2,    Text4,     Text2,     Text1,     Command1,  Frame1,
-                       Command5,  Picture2,  Label2[1], Label1[1], Image1[5], Image1[4],
-                       Image1[3], Image1[2], Image1[1], Image1[0] });
-    stackFrontToBack(
-        { Text3, Text6, Text7, Text8, Label5, Label4[0], Label4[1], Label4[2], Label4[3] });
-}
-
-void Brelune::OrderTabs()
-{
-    std::vector<QWidget *> order = { Command1, Text1, Text2, Text4, Text5, Command4, Command3 };
-    order.insert(order.end(), Option1.begin(), Option1.end());
-    order.insert(order.end(), Command2.rbegin(), Command2.rend());
-    order.insert(
-        order.end(),
-        { Command5, Command6, Command7, Text8, Text7, Text6, Text3, Picture2, Picture3, Picture1 });
-    for (std::size_t i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
 }

@@ -2,7 +2,10 @@
 
 #include <QColor>
 
-// The colours of the fixed 16-colour palette that the window sets at run time.
+// Every fixed colour the window uses is given here.
+
+// The colours of the fixed 16-colour palette that the window sets at run
+// time; the layout uses them too.
 enum class ColourIndex {
     Black = 0,
     LightBlue = 9,
@@ -30,3 +33,7 @@ constexpr QColor Colour(ColourIndex index)
     }
     return QColor(255, 255, 255);
 }
+
+// The layout's two colours from outside the palette.
+constexpr QColor Orange(255, 128, 0);
+constexpr QColor Navy(0, 0, 128);

@@ -1,0 +1,136 @@
+#include "layout_row.h"
+
+#include "graphical_button.h"
+#include "named.h"
+#include "picture_box.h"
+#include "result_box.h"
+#include "set_colours.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+template <typename Box = QLineEdit> QLineEdit *textBox(const LayoutRow &row, QWidget *parent)
+{
+    auto *box = new Box(row.caption, parent);
+    box->setAlignment(Qt::AlignCenter);
+    box->setReadOnly(row.kind != ControlKind::TextBox);
+    return box;
+}
+
+QLabel *label(const LayoutRow &row, QWidget *parent)
+{
+    auto *label = new QLabel(row.caption, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(row.look.alignment | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+QGroupBox *frame(const LayoutRow &row, QWidget *parent)
+{
+    auto *frame = new QGroupBox(row.caption, parent);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+QLabel *imageBox(const LayoutRow &row, QWidget *parent)
+{
+    auto *cell = new QLabel(parent);
+    cell->setFrameStyle(QFrame::Box | QFrame::Plain);
+    cell->setLineWidth(1);
+    cell->setScaledContents(true);
+    cell->setPixmap(QPixmap(QStringLiteral(":/pictures/") + row.picture));
+    return cell;
+}
+
+// Enter presses the focused button, as Space does.
+template <typename Button> Button *pushButton(Button *button)
+{
+    button->setAutoDefault(true);
+    return button;
+}
+
+QWidget *newControl(const LayoutRow &row, QWidget *parent)
+{
+    switch (row.kind) {
+    case ControlKind::GraphicalButton:
+        return pushButton(new GraphicalButton(row.caption, BuiltInIcon(row.picture), parent));
+    case ControlKind::Button:
+        return pushButton(new QPushButton(row.caption, parent));
+    case ControlKind::TextBox:
+    case ControlKind::ReadOnlyTextBox:
+        return textBox(row, parent);
+    case ControlKind::ResultBox:
+        return textBox<ResultBox>(row, parent);
+    case ControlKind::Label:
+        return label(row, parent);
+    case ControlKind::Frame:
+        return frame(row, parent);
+    case ControlKind::Option:
+        return new QRadioButton(row.caption, parent);
+    case ControlKind::PictureBox:
+        return new PictureBox(row.look.background, QAccessible::Graphic, parent);
+    case ControlKind::GraphBox:
+        return new PictureBox(row.look.background, QAccessible::Chart, parent);
+    case ControlKind::ImageBox:
+        return imageBox(row, parent);
+    }
+    qFatal("unknown kind of control for %s", qPrintable(row.name));
+}
+
+bool isPictureBox(const LayoutRow &row)
+{
+    return row.kind == ControlKind::PictureBox || row.kind == ControlKind::GraphBox;
+}
+
+} // namespace
+
+QIcon BuiltInIcon(const QString &name)
+{
+    QIcon icon(QStringLiteral(":/icons/%1_32.xpm").arg(name));
+    icon.addFile(QStringLiteral(":/icons/%1_16.xpm").arg(name));
+    return icon;
+}
+
+QWidget *CreateControl(const LayoutRow &row, QWidget *parent)
+{
+    QWidget *control = named(newControl(row, parent), row.name);
+    if (row.font)
+        control->setFont(*row.font);
+    // A picture box paints its own background.
+    if (row.look.background.isValid() && !isPictureBox(row))
+        SetColours(control, row.look.background, row.look.text);
+    if (!row.toolTip.isEmpty())
+        control->setToolTip(row.toolTip);
+    if (!row.accessibleName.isEmpty())
+        control->setAccessibleName(row.accessibleName);
+    switch (row.start) {
+    case StartState::Shown:
+        break;
+    case StartState::Hidden:
+        control->hide();
+        break;
+    case StartState::Disabled:
+        control->setEnabled(false);
+        break;
+    case StartState::Selected:
+        if (auto *option = qobject_cast<QRadioButton *>(control))
+            option->setChecked(true);
+        break;
+    }
+    return control;
+}
+
+void PlaceControl(QWidget *control, const LayoutRow &row, const QRect &place)
+{
+    control->setGeometry(place);
+    if (isPictureBox(row) && !row.picture.isEmpty())
+        static_cast<PictureBox *>(control)->SetPicture(
+            QPixmap(QStringLiteral(":/icons/%1_32.xpm").arg(row.picture)));
+}
