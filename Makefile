@@ -86,9 +86,12 @@ fuzz: deps
 pictures: build
 	$(BUILD)/tools/make_pictures pictures
 
-# The README's picture of the window right after start-up.
+# The README's picture of the window right after start-up, and the same at
+# the scale factors of a dense screen.
 screenshot: build
-	scripts/screenshot $(BUILD)/window/brelune docs/screenshot.png
+	QT_SCALE_FACTOR=1 scripts/screenshot $(BUILD)/window/brelune docs/screenshot.png
+	QT_SCALE_FACTOR=1.5 scripts/screenshot $(BUILD)/window/brelune docs/screenshot-1.5.png
+	QT_SCALE_FACTOR=2 scripts/screenshot $(BUILD)/window/brelune docs/screenshot-2.png
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(PACKAGE_CHECK_BUILD)

@@ -10,6 +10,7 @@
 #include "layout_row.h"
 #include "named.h"
 #include "picture_box.h"
+#include "pixel_art.h"
 #include "set_colours.h"
 
 #include <QGroupBox>
@@ -163,7 +164,7 @@ void Brelune::BuildLayout()
     setWindowTitle(
         QStringLiteral("Brelune CP      %1   %2")
             .arg(QString::fromUtf8(BRELUNE_AUTHOR), QString::fromUtf8(BRELUNE_VERSION_DATE)));
-    setWindowIcon(BuiltInIcon(QStringLiteral("brelune")));
+    setWindowIcon(PixelArtIcon(QStringLiteral("brelune")));
     // Controls without a font of their own use a small sans-serif face.
     setFont(msSansSerif(8));
 

@@ -3,6 +3,7 @@
 #include "graphical_button.h"
 #include "named.h"
 #include "picture_box.h"
+#include "pixel_art.h"
 #include "result_box.h"
 #include "set_colours.h"
 
@@ -60,7 +61,7 @@ QWidget *newControl(const LayoutRow &row, QWidget *parent)
 {
     switch (row.kind) {
     case ControlKind::GraphicalButton:
-        return pushButton(new GraphicalButton(row.caption, BuiltInIcon(row.picture), parent));
+        return pushButton(new GraphicalButton(row.caption, PixelArtIcon(row.picture), parent));
     case ControlKind::Button:
         return pushButton(new QPushButton(row.caption, parent));
     case ControlKind::TextBox:
@@ -90,13 +91,6 @@ bool isPictureBox(const LayoutRow &row)
 }
 
 } // namespace
-
-QIcon BuiltInIcon(const QString &name)
-{
-    QIcon icon(QStringLiteral(":/icons/%1_32.xpm").arg(name));
-    icon.addFile(QStringLiteral(":/icons/%1_16.xpm").arg(name));
-    return icon;
-}
 
 QWidget *CreateControl(const LayoutRow &row, QWidget *parent)
 {
@@ -131,6 +125,5 @@ void PlaceControl(QWidget *control, const LayoutRow &row, const QRect &place)
 {
     control->setGeometry(place);
     if (isPictureBox(row) && !row.picture.isEmpty())
-        static_cast<PictureBox *>(control)->SetPicture(
-            QPixmap(QStringLiteral(":/icons/%1_32.xpm").arg(row.picture)));
+        static_cast<PictureBox *>(control)->SetPicture(PixelArtIcon(row.picture), QSize(32, 32));
 }

@@ -88,9 +88,6 @@ struct LayoutRow {
     QString toolTip;
 };
 
-// The built-in icon of the given name, drawn at 32 and at 16 pixels.
-QIcon BuiltInIcon(const QString &name);
-
 // Makes the control of a row, with everything but its place, in the parent.
 QWidget *CreateControl(const LayoutRow &row, QWidget *parent);
 

@@ -28,11 +28,12 @@ PictureBox::PictureBox(const QColor &background, QAccessible::Role role, QWidget
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void PictureBox::SetPicture(const QPixmap &newPicture)
+void PictureBox::SetPicture(const QIcon &newPicture, const QSize &size)
 {
     picture = newPicture;
+    pictureSize = size;
     const int border = 2 * frameWidth();
-    resize(picture.deviceIndependentSize().toSize() + QSize(border, border));
+    resize(size + QSize(border, border));
     update();
 }
 
@@ -85,7 +86,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRect inside = contentsRect();
     painter.fillRect(inside, background);
-    painter.drawPixmap(inside.topLeft(), picture);
+    picture.paint(&painter, QRect(inside.topLeft(), pictureSize));
     if (!canvas.isNull())
         painter.drawImage(inside.topLeft(), canvas);
     painter.end();

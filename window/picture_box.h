@@ -2,8 +2,8 @@
 
 #include <QAccessible>
 #include <QFrame>
+#include <QIcon>
 #include <QImage>
-#include <QPixmap>
 
 // A sunken box with a background colour that shows a picture, sizing itself
 // to fit it, and that can be drawn on in millimetres from its top-left inner
@@ -19,9 +19,9 @@ public:
 
     QAccessible::Role Role() const { return role; }
 
-    // Shows the picture at the inner top-left corner and resizes the box to
-    // fit it exactly, keeping the box's place.
-    void SetPicture(const QPixmap &picture);
+    // Shows the picture at the given size at the inner top-left corner and
+    // resizes the box to fit it exactly, keeping the box's place.
+    void SetPicture(const QIcon &picture, const QSize &size);
 
     void Line(QPointF from, QPointF to, const QColor &colour);
     void Box(QPointF from, QPointF to, const QColor &colour);
@@ -39,6 +39,7 @@ private:
 
     QColor background;
     QAccessible::Role role;
-    QPixmap picture;
+    QIcon picture;
+    QSize pictureSize;
     QImage canvas;
 };
