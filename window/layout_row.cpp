@@ -57,6 +57,19 @@ template <typename Button> Button *pushButton(Button *button)
     return button;
 }
 
+// The options form one stop of the Tab order, at the selected option; the
+// arrow keys move within the group, and a click still gives the focus.
+QRadioButton *option(const LayoutRow &row, QWidget *parent)
+{
+    auto *option = new QRadioButton(row.caption, parent);
+    const auto tabStopWhenSelected = [option](bool selected) {
+        option->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    tabStopWhenSelected(false);
+    QObject::connect(option, &QRadioButton::toggled, option, tabStopWhenSelected);
+    return option;
+}
+
 QWidget *newControl(const LayoutRow &row, QWidget *parent)
 {
     switch (row.kind) {
@@ -74,7 +87,7 @@ QWidget *newControl(const LayoutRow &row, QWidget *parent)
     case ControlKind::Frame:
         return frame(row, parent);
     case ControlKind::Option:
-        return new QRadioButton(row.caption, parent);
+        return option(row, parent);
     case ControlKind::PictureBox:
         return new PictureBox(row.look.background, QAccessible::Graphic, parent);
     case ControlKind::GraphBox:

@@ -1,5 +1,5 @@
 // The window from the keyboard: Enter presses the focused button, as Space
-// does.
+// does; the options are one stop of the Tab order.
 
 #include "window_driver.h"
 
@@ -61,6 +61,38 @@ private slots:
         QVERIFY(press(pupil, "Command3", key));
         QVERIFY(press(pupil, "Command4", key));
         QCOMPARE(pupil.text("Text1") + '-' + pupil.text("Text2"), QStringLiteral("3-9"));
+    }
+
+    // The group of options is one stop of the Tab order and takes the focus
+    // at its selected option; the arrow keys move within it, and Space on
+    // the selected option changes nothing.
+    void tabIntoTheOptionGroup()
+    {
+        WindowDriver pupil;
+        QVERIFY(pupil.click("Command5"));
+        QWidget *window = pupil.window.get();
+        const auto focused = [window] {
+            return window->focusWidget() ? window->focusWidget()->objectName() : QString();
+        };
+        pupil.find("Command3")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("Option1(1)"));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Space);
+        QCOMPARE(BreluneProbe::State(*pupil.window).CellCount, 2);
+
+        // Out of the group and back in, from either side.
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("Command6"));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(focused(), QStringLiteral("Option1(1)"));
+
+        QTest::keyClick(window->focusWidget(), Qt::Key_Down);
+        QCOMPARE(focused(), QStringLiteral("Option1(2)"));
+        QCOMPARE(BreluneProbe::State(*pupil.window).CellCount, 3);
+        QTest::keyClick(window->focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(focused(), QStringLiteral("Command3"));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("Option1(2)"));
     }
 };
 
