@@ -113,6 +113,8 @@ QWidget *CreateControl(const LayoutRow &row, QWidget *parent)
     // A picture box paints its own background.
     if (row.look.background.isValid() && !isPictureBox(row))
         SetColours(control, row.look.background, row.look.text);
+    else if (row.kind == ControlKind::Frame || row.kind == ControlKind::Label)
+        SetStandardColours(control);
     if (!row.toolTip.isEmpty())
         control->setToolTip(row.toolTip);
     if (!row.accessibleName.isEmpty())

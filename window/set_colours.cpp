@@ -1,5 +1,6 @@
 #include "set_colours.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 void SetColours(QWidget *control, const QColor &background, const QColor &text)
@@ -14,6 +15,17 @@ void SetColours(QWidget *control, const QColor &background, const QColor &text)
         if (text.isValid())
             palette.setColor(QPalette::WindowText, text);
         control->setAutoFillBackground(true);
+    }
+    control->setPalette(palette);
+}
+
+void SetStandardColours(QWidget *control)
+{
+    const QPalette standard = QApplication::palette(control);
+    QPalette palette = control->palette();
+    for (const auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        for (const auto role : { QPalette::Window, QPalette::WindowText })
+            palette.setColor(group, role, standard.color(group, role));
     }
     control->setPalette(palette);
 }

@@ -239,6 +239,70 @@ private slots:
         QCOMPARE(found->palette().color(QPalette::WindowText), text);
     }
 
+    void coloursInEachPhase_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("text");
+        const QColor yellow(255, 255, 0), navy(0, 0, 128), black(0, 0, 0), orange(255, 128, 0);
+        // The toolkit's own colours, whatever colour the window has.
+        const QColor standard;
+        const auto row = [](const QString &name, const QColor &background, const QColor &text) {
+            QTest::newRow(qPrintable(name)) << background << text;
+        };
+        row("Frame1", standard, standard);
+        row("Frame2", standard, standard);
+        row("Frame3", black, orange);
+        row("Label1(0)", standard, standard);
+        row("Label2(0)", standard, standard);
+        row("Label3", standard, standard);
+        for (int i = 0; i < 6; ++i)
+            row(QStringLiteral("Option1(%1)").arg(i), standard, standard);
+        row("Label1(1)", yellow, navy);
+        row("Label2(1)", yellow, navy);
+        row("Label5", black, yellow);
+        for (int i = 0; i < 4; ++i)
+            row(QStringLiteral("Label4(%1)").arg(i), black, orange);
+    }
+
+    // Frames, labels and options keep their colours in every phase: those
+    // of the layout, or, where it gives none, the toolkit's own rather than
+    // the window's blue or yellow.
+    void coloursInEachPhase()
+    {
+        QFETCH(QColor, background);
+        QFETCH(QColor, text);
+        const QPalette toolkit = QApplication::palette();
+        if (!background.isValid())
+            background = toolkit.color(QPalette::Window);
+        if (!text.isValid())
+            text = toolkit.color(QPalette::WindowText);
+
+        ScriptedRandom questions;
+        Brelune window(questions, clock, dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QWidget *found = control(window, QString::fromLatin1(QTest::currentDataTag()));
+        const auto click = [&window](const char *name) {
+            QTest::mouseClick(control(window, QLatin1String(name)), Qt::LeftButton);
+        };
+        const auto colours = [found] {
+            return found->palette().color(QPalette::Window).name() + " / "
+                + found->palette().color(QPalette::WindowText).name();
+        };
+        const QString expected = background.name() + " / " + text.name();
+
+        QCOMPARE(colours(), expected);
+        click("Command5"); // the settings panel, on blue
+        QCOMPARE(colours(), expected);
+        questions.Add({ 5.5 / 13, 2.5 / 7, 3.5 / 7 });
+        click("Command6"); // a question, on yellow
+        QCOMPARE(control(window, QStringLiteral("client"))->palette().color(QPalette::Window),
+                 QColor(255, 255, 0));
+        QCOMPARE(colours(), expected);
+        click("Command7"); // finished, on light blue
+        QCOMPARE(colours(), expected);
+    }
+
     void fonts_data()
     {
         QTest::addColumn<QString>("family");
