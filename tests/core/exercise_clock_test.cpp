@@ -101,24 +101,16 @@ TEST(ClockTick, RecomputesTheRateOnceAnAnswerWasGiven)
     clock.Advance(3);
     EXPECT_EQ(ClockTick(state, clock, { .time = '.', .decimal = '.' }), "6");
     EXPECT_EQ(state.ElapsedText, "00.00.10");
-}
 
-// Each separator goes to its own text; two bare characters, which could be
-// swapped unseen, are not taken.
-TEST(ClockTick, EachSeparatorGoesToItsOwnText)
-{
+    // Each separator goes to its own text; two bare characters, which could
+    // be swapped unseen, are not taken.
     static_assert(
         !std::is_invocable_v<decltype(&ClockTick), ExerciseState &, const WallClock &, char, char>);
-    ExerciseState state;
-    FakeClock clock(someAfternoon);
-    StartClock(state, clock);
-    CountTry(state);
-    CountRightAnswer(state);
-    clock.Advance(7);
-    EXPECT_EQ(ClockTick(state, clock, { .time = '.', .decimal = ',' }), "8,5");
-    EXPECT_EQ(state.ElapsedText, "00.00.07");
-    EXPECT_EQ(ClockTick(state, clock, { .time = ',', .decimal = '.' }), "8.5");
-    EXPECT_EQ(state.ElapsedText, "00,00,07");
+    clock.Advance(1);
+    EXPECT_EQ(ClockTick(state, clock, { .time = '.', .decimal = ',' }), "5,4");
+    EXPECT_EQ(state.ElapsedText, "00.00.11");
+    EXPECT_EQ(ClockTick(state, clock, { .time = ',', .decimal = '.' }), "5.4");
+    EXPECT_EQ(state.ElapsedText, "00,00,11");
 }
 
 // An exercise longer than a day shows its time modulo 24 hours.

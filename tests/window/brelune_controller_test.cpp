@@ -257,21 +257,16 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("timeOfDay");
         QTest::addColumn<QString>("exerciseTime");
-        QTest::newRow("fr_FR") << "fr_FR"
-                               << "14:05:09"
-                               << "00:01:05";
-        QTest::newRow("fr_CA, whose hours are followed by \" h \"") << "fr_CA"
-                                                                    << "14:05:09"
-                                                                    << "00:01:05";
-        QTest::newRow("fr_CH") << "fr_CH"
-                               << "14:05:09"
-                               << "00:01:05";
-        QTest::newRow("fi_FI") << "fi_FI"
-                               << "14.05.09"
-                               << "00.01.05";
-        QTest::newRow("C") << "C"
-                           << "14:05:09"
-                           << "00:01:05";
+        const auto row = [](const char *locale, const char *timeOfDay, const char *exerciseTime) {
+            QTest::newRow(locale) << QString::fromLatin1(locale) << QString::fromLatin1(timeOfDay)
+                                  << QString::fromLatin1(exerciseTime);
+        };
+        row("fr_FR", "14:05:09", "00:01:05");
+        // Canadian French follows the hours with " h ".
+        row("fr_CA", "14:05:09", "00:01:05");
+        row("fr_CH", "14:05:09", "00:01:05");
+        row("fi_FI", "14.05.09", "00.01.05");
+        row("C", "14:05:09", "00:01:05");
     }
 
     // The clock takes the locale's separator where it is a punctuation mark,
