@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+class Announcer;
 class GraphicalButton;
+class OptionGroup;
 struct LayoutRow;
 class PictureBox;
 class QAction;
@@ -70,6 +72,7 @@ private:
     void ShowCells();
     void NewQuestion();
     void CheckAnswer();
+    void FocusLowestAnswer();
     void Command1Click();
     void Command2Click(int index);
     void Command5Click();
@@ -82,6 +85,7 @@ private:
     void Command3Click();
     void Command4Click();
     void Option1Click(int index);
+    void AnnounceRange(const QLineEdit *box);
     void ShowMessage(SettingsMessage message) override;
     void SelectCellCountOption(int index) override;
 
@@ -129,11 +133,16 @@ private:
     QGroupBox *Frame2 = nullptr;
     QGroupBox *Frame3 = nullptr;
     std::array<QRadioButton *, 6> Option1 {};
+    // Holds the options as one group, named for screen readers.
+    OptionGroup *Option1Group = nullptr;
     std::array<QLabel *, 6> Image1 {};
     PictureBox *Picture1 = nullptr;
     PictureBox *Picture2 = nullptr;
     PictureBox *Picture3 = nullptr;
     QTimer *Timer1 = nullptr;
+
+    // Tells screen readers what the pictures and the corrections show.
+    Announcer *announcer = nullptr;
 
     QMenu *Menu = nullptr;
     QAction *Saisie_nom = nullptr;

@@ -6,5 +6,6 @@
 
 QString DotsName(int dots)
 {
-    return dots == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(dots);
+    // French counts 0 and 1 in the singular.
+    return dots <= 1 ? QStringLiteral("%1 point").arg(dots) : QStringLiteral("%1 points").arg(dots);
 }

@@ -5,6 +5,7 @@
 
 #include "brelune.h"
 
+#include "announcer.h"
 #include "colour_index.h"
 #include "draw_question.h"
 #include "exercise_clock.h"
@@ -90,8 +91,24 @@ void Brelune::NewQuestion()
     SetColours(Text5, Colour(ColourIndex::White));
     ShowCells();
     Frame2->show();
+    // The keyboard lands on the answers before the focused " Suite  " goes,
+    // so that it passes through no other control on the way.
+    FocusLowestAnswer();
     Command1->hide();
     Command6->setEnabled(false);
+    announcer->Say(QStringLiteral("Nouvelle question"));
+}
+
+// A pupil on the keyboard or with a screen reader answers at once, with the
+// arrows or Tab, and Space.
+void Brelune::FocusLowestAnswer()
+{
+    for (QPushButton *button : Command2) {
+        if (button->isEnabled()) {
+            button->setFocus();
+            return;
+        }
+    }
 }
 
 void Brelune::Command5Click()
@@ -138,7 +155,8 @@ void Brelune::CheckAnswer()
 {
     MarkAnswerTime(state, clock);
     PlotAnswer();
-    if (JudgeAnswer(Text5->text().toStdString(), Text4->text().toStdString())) {
+    const bool right = JudgeAnswer(Text5->text().toStdString(), Text4->text().toStdString());
+    if (right) {
         SetColours(Text3, Colour(ColourIndex::White));
         Frame2->hide();
         Command7->setEnabled(true);
@@ -170,6 +188,8 @@ void Brelune::CheckAnswer()
     const SuccessTexts texts = UpdateSuccessRate(state);
     writeBox(Text6, toText(texts.score));
     writeBox(Text8, toText(texts.success));
+    // The face that shows says it in words, once the focus has settled.
+    announcer->Say(right ? Picture1->toolTip() : Picture3->toolTip());
 }
 
 void Brelune::Command1Click()

@@ -4,11 +4,13 @@
 
 #include "brelune.h"
 
+#include "announcer.h"
 #include "brelune_config.h"
 #include "colour_index.h"
 #include "graphical_button.h"
 #include "layout_row.h"
 #include "named.h"
+#include "option_group.h"
 #include "picture_box.h"
 #include "pixel_art.h"
 #include "set_colours.h"
@@ -129,15 +131,20 @@ std::vector<LayoutRow> Brelune::LayoutRows()
         // In the settings panel, front to back
         { Label1[0],  "Label1(0)",  Label,           "Frame1", 120,  240,  732,  252,   "Minimum:",         arial(7.8),        defaults,               {},              Shown,    {},                             {} },
         { Label2[0],  "Label2(0)",  Label,           "Frame1", 1080, 240,  732,  252,   "Maximum:",         arial(7.8),        leftAligned,            {},              Shown,    {},                             {} },
-        { Command3,   "Command3",   Button,          "Frame1", 120,  840,  852,  252,   "Changer",          arial(7.8),        defaults,               {},              Shown,    {},                             {} },
-        { Command4,   "Command4",   Button,          "Frame1", 960,  840,  852,  252,   "Changer",          arial(7.8),        defaults,               {},              Shown,    {},                             {} },
+        { Command3,   "Command3",   Button,          "Frame1", 120,  840,  852,  252,   "Changer",          arial(7.8),        defaults,               {},              Shown,    "Changer le minimum",           {} },
+        { Command4,   "Command4",   Button,          "Frame1", 960,  840,  852,  252,   "Changer",          arial(7.8),        defaults,               {},              Shown,    "Changer le maximum",           {} },
         { Label3,     "Label3",     Label,           "Frame1", 120,  1200, 1692, 252,   "Nombre de cases:", {},                defaults,               {},              Shown,    {},                             {} },
-        { Option1[0], "Option1(0)", Option,          "Frame1", 360,  1440, 492,  252,   {},                 {},                defaults,               {},              Shown,    {},                             {} },
-        { Option1[1], "Option1(1)", Option,          "Frame1", 360,  1680, 492,  252,   {},                 {},                defaults,               {},              Selected, {},                             {} },
-        { Option1[2], "Option1(2)", Option,          "Frame1", 360,  1920, 492,  252,   {},                 {},                defaults,               {},              Shown,    {},                             {} },
-        { Option1[3], "Option1(3)", Option,          "Frame1", 1200, 1440, 492,  252,   {},                 {},                defaults,               {},              Shown,    {},                             {} },
-        { Option1[4], "Option1(4)", Option,          "Frame1", 1200, 1680, 492,  252,   {},                 {},                defaults,               {},              Shown,    {},                             {} },
-        { Option1[5], "Option1(5)", Option,          "Frame1", 1200, 1920, 492,  252,   {},                 {},                defaults,               {},              Shown,    {},                             {} },
+        // The options' group spans the panel, behind the rest of it, so that
+        // the options keep their places in the panel; screen readers name it
+        // by its caption, which it does not draw: the label above shows it.
+        { Option1Group, "Option1Group", OptionGroup,     "Frame1", 0,    0,    1932, 2172,  "Nombre de cases:", {},                defaults,               {},              Shown,    {},                             {} },
+        // In the options' group
+        { Option1[0], "Option1(0)", Option,          "Option1Group", 360,  1440, 492,  252,   {},                 {},                defaults,               {},              Shown,    "1 case",                       {} },
+        { Option1[1], "Option1(1)", Option,          "Option1Group", 360,  1680, 492,  252,   {},                 {},                defaults,               {},              Selected, "2 cases",                      {} },
+        { Option1[2], "Option1(2)", Option,          "Option1Group", 360,  1920, 492,  252,   {},                 {},                defaults,               {},              Shown,    "3 cases",                      {} },
+        { Option1[3], "Option1(3)", Option,          "Option1Group", 1200, 1440, 492,  252,   {},                 {},                defaults,               {},              Shown,    "4 cases",                      {} },
+        { Option1[4], "Option1(4)", Option,          "Option1Group", 1200, 1680, 492,  252,   {},                 {},                defaults,               {},              Shown,    "5 cases",                      {} },
+        { Option1[5], "Option1(5)", Option,          "Option1Group", 1200, 1920, 492,  252,   {},                 {},                defaults,               {},              Shown,    "6 cases",                      {} },
     };
     // clang-format on
 
@@ -181,9 +188,12 @@ void Brelune::BuildLayout()
             qFatal("%s is not of its member's class", qPrintable(row.name));
         PlaceControl(control, row, TwipsRect(row.left, row.top, row.width, row.height));
         control->lower();
-        if (row.kind == ControlKind::Frame)
+        if (row.kind == ControlKind::Frame || row.kind == ControlKind::OptionGroup)
             containers[row.name] = control;
     }
+
+    // Not a control of the layout: it has no place and shows nothing.
+    announcer = named(new Announcer(client), QStringLiteral("Announcer"));
 
     const std::vector<QWidget *> tabOrder = TabOrder();
     for (std::size_t i = 1; i < tabOrder.size(); ++i)

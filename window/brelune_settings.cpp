@@ -4,6 +4,8 @@
 
 #include "brelune.h"
 
+#include "announcer.h"
+
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -15,6 +17,7 @@ void Brelune::Command3Click()
     EnterMinimum(state, typed.toStdString(), *this);
     Text1->setText(Number(state.MinValue));
     ApplySettings();
+    AnnounceRange(Text1);
 }
 
 void Brelune::Command4Click()
@@ -25,6 +28,14 @@ void Brelune::Command4Click()
     EnterMaximum(state, typed.toStdString(), *this);
     Text2->setText(Number(state.MaxValue));
     ApplySettings();
+    AnnounceRange(Text2);
+}
+
+// The entry may have been corrected, and the focus is back on the button,
+// not on the box: screen readers are told the value the box now shows.
+void Brelune::AnnounceRange(const QLineEdit *box)
+{
+    announcer->Say(box->accessibleName() + ' ' + box->text());
 }
 
 void Brelune::Option1Click(int index)

@@ -2,8 +2,10 @@
 
 #include "graphical_button.h"
 #include "named.h"
+#include "option_group.h"
 #include "picture_box.h"
 #include "pixel_art.h"
+#include "read_only_box.h"
 #include "result_box.h"
 #include "set_colours.h"
 
@@ -78,8 +80,9 @@ QWidget *newControl(const LayoutRow &row, QWidget *parent)
     case ControlKind::Button:
         return pushButton(new QPushButton(row.caption, parent));
     case ControlKind::TextBox:
-    case ControlKind::ReadOnlyTextBox:
         return textBox(row, parent);
+    case ControlKind::ReadOnlyTextBox:
+        return textBox<ReadOnlyBox>(row, parent);
     case ControlKind::ResultBox:
         return textBox<ResultBox>(row, parent);
     case ControlKind::Label:
@@ -88,6 +91,8 @@ QWidget *newControl(const LayoutRow &row, QWidget *parent)
         return frame(row, parent);
     case ControlKind::Option:
         return option(row, parent);
+    case ControlKind::OptionGroup:
+        return new OptionGroup(row.caption, parent);
     case ControlKind::PictureBox:
         return new PictureBox(row.look.background, QAccessible::Graphic, parent);
     case ControlKind::GraphBox:

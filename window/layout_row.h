@@ -22,6 +22,7 @@ enum class ControlKind {
     Label, // opaque, wrapping at word breaks
     Frame, // a group box with a caption, holding controls
     Option, // an option button of its frame's group
+    OptionGroup, // holds a group of options, draws nothing, names them by its caption
     PictureBox, // a sunken box that fits its picture
     GraphBox, // a picture box that is drawn on, presented as a chart
     ImageBox, // a cell: a box with a thin border that stretches its picture

@@ -17,7 +17,7 @@ QBrush backdropBrush(const QWidget *widget)
 
 } // namespace
 
-ResultBox::ResultBox(const QString &text, QWidget *parent) : QLineEdit(text, parent)
+ResultBox::ResultBox(const QString &text, QWidget *parent) : ReadOnlyBox(text, parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(qApp, &QApplication::focusChanged, this,
@@ -46,5 +46,5 @@ void ResultBox::paintEvent(QPaintEvent *event)
         QPainter painter(this);
         painter.fillRect(event->rect(), backdropBrush(parentWidget()));
     }
-    QLineEdit::paintEvent(event);
+    ReadOnlyBox::paintEvent(event);
 }

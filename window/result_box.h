@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QLineEdit>
+#include "read_only_box.h"
 
 // A read-only box of the results frame, whose text changes while everything
 // around it stands still: the clock every second, the rate and the scores
 // after answers. It paints its parent's plain background beneath itself, so
 // that writing it repaints the box alone rather than the frame and the
 // neighbours that it overlaps by a pixel too.
-class ResultBox : public QLineEdit {
+class ResultBox : public ReadOnlyBox {
     Q_OBJECT
 
 public:

@@ -97,7 +97,7 @@ private slots:
         QVERIFY(pupil.click("Command6"));
         everyShowingControlIsNamed(pupil);
         expectSpoken(pupil,
-                     { { "Image1(0)", "0 points", QAccessible::Graphic },
+                     { { "Image1(0)", "0 point", QAccessible::Graphic },
                        { "Image1(1)", "4 points", QAccessible::Graphic },
                        { "Command2(12)", "12", QAccessible::Button },
                        { "Frame2", "Réponse:", QAccessible::Grouping } });
@@ -121,6 +121,8 @@ private slots:
                        { "Command1", "Suite", QAccessible::Button } });
     }
 
+    // The two "Changer" buttons say which bound they change; the options
+    // say what they count.
     void settingsOpen()
     {
         WindowDriver pupil;
@@ -129,10 +131,25 @@ private slots:
         pupil.find<QAction>(QStringLiteral("Saisie_nom"))->trigger();
         everyShowingControlIsNamed(pupil);
         expectSpoken(pupil,
-                     { { "Command3", "Changer", QAccessible::Button },
-                       { "Option1(2)", "3", QAccessible::RadioButton },
+                     { { "Command3", "Changer le minimum", QAccessible::Button },
+                       { "Command4", "Changer le maximum", QAccessible::Button },
+                       { "Option1(0)", "1 case", QAccessible::RadioButton },
+                       { "Option1(1)", "2 cases", QAccessible::RadioButton },
+                       { "Option1(2)", "3 cases", QAccessible::RadioButton },
+                       { "Option1(5)", "6 cases", QAccessible::RadioButton },
                        { "Label3", "Nombre de cases:", QAccessible::StaticText },
+                       { "Option1Group", "Nombre de cases:", QAccessible::Client },
                        { "Label5", "Zoé", QAccessible::StaticText } });
+        // The options belong to one group, named by the label above them.
+        for (int i = 0; i < 6; ++i) {
+            QAccessibleInterface *option = QAccessible::queryAccessibleInterface(
+                pupil.find(QStringLiteral("Option1(%1)").arg(i)));
+            QCOMPARE(option->parent()->text(QAccessible::Name), QStringLiteral("Nombre de cases:"));
+            const auto labels = option->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.first().first->text(QAccessible::Name),
+                     QStringLiteral("Nombre de cases:"));
+        }
     }
 };
 

@@ -31,6 +31,8 @@ QString kindOf(const QWidget *control)
     if (const auto *box = qobject_cast<const QLineEdit *>(control))
         return box->isReadOnly() ? QStringLiteral("read-only text box")
                                  : QStringLiteral("text box");
+    if (control->inherits("OptionGroup"))
+        return QStringLiteral("option group");
     if (qobject_cast<const QGroupBox *>(control))
         return QStringLiteral("frame");
     if (qobject_cast<const QRadioButton *>(control))
@@ -133,12 +135,14 @@ private slots:
         row("Command3", "button", "Frame1", { 8, 56, 57, 17 }, false, true, "Changer", none);
         row("Command4", "button", "Frame1", { 64, 56, 57, 17 }, false, true, "Changer", none);
         row("Label3", "label", "Frame1", { 8, 80, 113, 17 }, false, true, "Nombre de cases:", none);
-        row("Option1(0)", "option", "Frame1", { 24, 96, 33, 17 }, false, true, "1", none);
-        row("Option1(1)", "option", "Frame1", { 24, 112, 33, 17 }, false, true, "2", none);
-        row("Option1(2)", "option", "Frame1", { 24, 128, 33, 17 }, false, true, "3", none);
-        row("Option1(3)", "option", "Frame1", { 80, 96, 33, 17 }, false, true, "4", none);
-        row("Option1(4)", "option", "Frame1", { 80, 112, 33, 17 }, false, true, "5", none);
-        row("Option1(5)", "option", "Frame1", { 80, 128, 33, 17 }, false, true, "6", none);
+        // The options' box spans the panel, so the options keep their places.
+        row("Option1Group", "option group", "Frame1", { 0, 0, 129, 145 }, false, true, "Nombre de cases:", none);
+        row("Option1(0)", "option", "Option1Group", { 24, 96, 33, 17 }, false, true, "1", none);
+        row("Option1(1)", "option", "Option1Group", { 24, 112, 33, 17 }, false, true, "2", none);
+        row("Option1(2)", "option", "Option1Group", { 24, 128, 33, 17 }, false, true, "3", none);
+        row("Option1(3)", "option", "Option1Group", { 80, 96, 33, 17 }, false, true, "4", none);
+        row("Option1(4)", "option", "Option1Group", { 80, 112, 33, 17 }, false, true, "5", none);
+        row("Option1(5)", "option", "Option1Group", { 80, 128, 33, 17 }, false, true, "6", none);
         // clang-format on
         // The answer grid: rows of ten, 32 pixels apart; 0 to 12 enabled.
         for (int i = 0; i < 40; ++i) {

@@ -1,0 +1,63 @@
+#include "announcer.h"
+
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+QAccessibleInterface *accessibleAnnouncer(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("Announcer") || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+}
+
+} // namespace
+
+Announcer::Announcer(QWidget *parent) : QWidget(parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleAnnouncer);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+    window()->installEventFilter(this);
+}
+
+void Announcer::Say(const QString &message)
+{
+    if (window()->isActiveWindow())
+        Show(message);
+    else
+        waiting = message;
+}
+
+// Screen readers present a window that becomes active, and then its focused
+// control, cutting off whatever they were saying; Qt gives the focus back
+// right after the activation, so the message follows one turn later.
+bool Announcer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && !waiting.isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            if (!waiting.isEmpty())
+                Show(std::exchange(waiting, QString()));
+        });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// A notification is spoken when it appears, so the message is hidden and
+// shown again: a second wrong answer is heard as the first was.
+void Announcer::Show(const QString &message)
+{
+    hide();
+    setAccessibleName(message);
+    show();
+}

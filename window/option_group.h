@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QGroupBox>
+
+// Holds a group of options and draws nothing. Its title names the group for
+// screen readers, which present each option as labelled by it, as they do
+// for the options of any titled frame.
+class OptionGroup : public QGroupBox {
+    Q_OBJECT
+
+public:
+    OptionGroup(const QString &title, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

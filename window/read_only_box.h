@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A centred text box that shows a value the pupil cannot type into, such as
+// a score or the clock. Reached with the keyboard, it leaves its text
+// unselected; screen readers read its text whole, and do not take a change
+// of the text for the pupil's typing.
+class ReadOnlyBox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    ReadOnlyBox(const QString &text, QWidget *parent);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+};
