@@ -46,12 +46,13 @@ void RollFaces(ExerciseState &state, RandomSource &random)
         setFaces(state, 0);
         state.Faces[randomBelow(state.CellCount, random)] = 1;
         state.FaceSum = 1;
-    } else if (state.CellCount == 6 && state.Target == 35) {
-        setFaces(state, 6);
-        state.Faces[randomBelow(6, random)] = 5;
-        state.FaceSum = 35;
-    } else if (state.CellCount == 6 && state.Target == 36) {
-        setFaces(state, 6);
-        state.FaceSum = 36;
+    } else if (state.CellCount == LargestCellCount && state.Target == LargestTotal - 1) {
+        // All faces but one at their largest.
+        setFaces(state, LargestFace);
+        state.Faces[randomBelow(LargestCellCount, random)] = LargestFace - 1;
+        state.FaceSum = LargestTotal - 1;
+    } else if (state.CellCount == LargestCellCount && state.Target == LargestTotal) {
+        setFaces(state, LargestFace);
+        state.FaceSum = LargestTotal;
     }
 }

@@ -18,21 +18,24 @@ inline constexpr int LargestFace = 6;
 inline constexpr int LargestCellCount = 6;
 // The largest total a question can have: six cells of six dots.
 inline constexpr int LargestTotal = LargestFace * LargestCellCount;
+// Where the letters of the success word start among the picture files, after
+// the faces with 0 to 6 dots.
+inline constexpr int FirstLetterPicture = LargestFace + 1;
 
 // Everything the program knows about the settings, the current question and
 // the current exercise. The window owns the one instance; the exercise rules
 // are plain functions that read and write its fields. Fields start at zero,
 // which stands for "not set yet".
 struct ExerciseState {
-    // Face value (0 to 6) shown in each cell; slot 6 is never used.
-    std::array<int, 7> Faces {};
+    // Face value (0 to 6) shown in each cell; the last slot is never used.
+    std::array<int, LargestCellCount + 1> Faces {};
     // The total of the current question, or NotDrawnTarget while drawing.
     int Target = 0;
     // Numeric value of the answer last plotted.
     int PlayerAnswer = 0;
     // Picture files: faces with 0 to 6 dots, then the letters of the
     // success word for cells 0 to 5.
-    std::array<std::string, 13> PictureFiles {};
+    std::array<std::string, FirstLetterPicture + LargestCellCount> PictureFiles {};
     // Settings: cells per question and the range of totals.
     int CellCount = 0;
     // Sum of the faces in use: the expected answer.

@@ -51,7 +51,7 @@ Brelune::Brelune(RandomSource &random, const WallClock &clock, Dialogs &dialogs,
 void Brelune::ConnectHandlers()
 {
     connect(Command1, &QPushButton::clicked, this, &Brelune::Command1Click);
-    for (int i = 0; i < 40; ++i)
+    for (std::size_t i = 0; i < Command2.size(); ++i)
         connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2Click(i); });
     connect(Command3, &QPushButton::clicked, this, &Brelune::Command3Click);
     connect(Command4, &QPushButton::clicked, this, &Brelune::Command4Click);
@@ -60,7 +60,7 @@ void Brelune::ConnectHandlers()
     connect(Command7, &QPushButton::clicked, this, &Brelune::Command7Click);
     // An option's choice runs when it becomes selected, by a click or from
     // code, and not when the selected option is clicked again.
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < Option1.size(); ++i) {
         connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool selected) {
             if (selected)
                 Option1Click(i);

@@ -110,7 +110,9 @@ private:
 
     QWidget *client = nullptr;
     GraphicalButton *Command1 = nullptr;
-    std::array<QPushButton *, 40> Command2 {};
+    // The answer grid: four rows of ten, more than the largest total needs.
+    static constexpr int AnswerButtonCount = 40;
+    std::array<QPushButton *, AnswerButtonCount> Command2 {};
     QPushButton *Command3 = nullptr;
     QPushButton *Command4 = nullptr;
     GraphicalButton *Command5 = nullptr;
@@ -132,10 +134,10 @@ private:
     QGroupBox *Frame1 = nullptr;
     QGroupBox *Frame2 = nullptr;
     QGroupBox *Frame3 = nullptr;
-    std::array<QRadioButton *, 6> Option1 {};
+    std::array<QRadioButton *, LargestCellCount> Option1 {};
     // Holds the options as one group, named for screen readers.
     OptionGroup *Option1Group = nullptr;
-    std::array<QLabel *, 6> Image1 {};
+    std::array<QLabel *, LargestCellCount> Image1 {};
     PictureBox *Picture1 = nullptr;
     PictureBox *Picture2 = nullptr;
     PictureBox *Picture3 = nullptr;

@@ -50,14 +50,14 @@ void Brelune::Load()
 
 void Brelune::ApplySettings()
 {
-    for (int i = 0; i < 40; ++i) {
+    for (std::size_t i = 0; i < Command2.size(); ++i) {
         Command2[i]->setText(Number(i));
         Command2[i]->setEnabled(false);
         Command2[i]->setToolTip(Number(i));
     }
     for (int i = state.MinValue; i <= state.MaxValue; ++i)
         Command2[i]->setEnabled(true);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < LargestCellCount; ++i) {
         Image1[i]->hide();
         Option1[i]->setText(Number(i + 1));
         state.Faces[i] = i + 1;
@@ -163,8 +163,8 @@ void Brelune::CheckAnswer()
         for (QLabel *cell : Image1)
             cell->hide();
         // All six cells spell the success word, whatever the cells in use.
-        for (int i = 0; i < 6; ++i) {
-            Image1[i]->setPixmap(LoadPicture(state.PictureFiles[7 + i]));
+        for (std::size_t i = 0; i < Image1.size(); ++i) {
+            Image1[i]->setPixmap(LoadPicture(state.PictureFiles[FirstLetterPicture + i]));
             Image1[i]->setToolTip(QStringLiteral("Bravo !"));
             Image1[i]->setAccessibleName(QStringLiteral("Bravo !"));
         }
