@@ -147,7 +147,7 @@ TEST(ResetScores, ZeroesThePerExerciseResults)
 }
 
 // A wrong answer counts as a try and changes neither score nor rate.
-TEST(ResetScores, WrongAnswerOnlyCountsATry)
+TEST(CountTry, WrongAnswerOnlyCountsATry)
 {
     ExerciseState state = afterAnswers(1, 1);
     state.Efficiency = 6;

@@ -10,9 +10,8 @@
 #include "fake_clock.h"
 #include "fake_dialogs.h"
 #include "fixed_seed_random.h"
+#include "window_controls.h"
 
-#include <QAbstractButton>
-#include <QLineEdit>
 #include <QtTest>
 
 namespace {
@@ -39,17 +38,9 @@ private:
     FakeDialogs dialogs;
     std::unique_ptr<Brelune> window;
 
-    QString text(const char *name) const
-    {
-        return window->findChild<QLineEdit *>(QLatin1String(name))->text();
-    }
+    QString text(const char *name) const { return ShownText(*window, QLatin1String(name)); }
 
-    void click(const QString &name)
-    {
-        auto *button = window->findChild<QAbstractButton *>(name);
-        QVERIFY2(button && button->isVisible() && button->isEnabled(), qPrintable(name));
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    void click(const QString &name) { QVERIFY2(ClickButton(*window, name), qPrintable(name)); }
 
     void changeSettings(const Settings &settings)
     {

@@ -6,6 +6,7 @@
 #include "fake_clock.h"
 #include "fake_dialogs.h"
 #include "scripted_random.h"
+#include "window_controls.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -45,23 +46,9 @@ public:
         return control;
     }
 
-    QString text(const QString &name) const
-    {
-        if (auto *box = window->findChild<QLineEdit *>(name))
-            return box->text();
-        return find<QLabel>(name)->text();
-    }
+    QString text(const QString &name) const { return ShownText(*window, name); }
 
-    // Clicks a button, which must be showing and enabled, as a pupil can only
-    // click those.
-    bool click(const QString &name)
-    {
-        auto *button = find<QAbstractButton>(name);
-        if (!button->isVisible() || !button->isEnabled())
-            return false;
-        QTest::mouseClick(button, Qt::LeftButton);
-        return true;
-    }
+    bool click(const QString &name) { return ClickButton(*window, name); }
 
     bool answer(int number) { return click(QStringLiteral("Command2(%1)").arg(number)); }
 
