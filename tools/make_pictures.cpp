@@ -4,12 +4,12 @@
 //
 //     make_pictures OUTPUT_FOLDER
 
-#include "gif_writer.h"
+#include <gif_lib.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <numbers>
@@ -131,14 +131,32 @@ std::vector<Shape> letter(char c)
     }
 }
 
+// Writes the pixels as a GIF87a picture: one image, not interlaced, with a
+// global table of 256 colours, all black but the green one.
+bool writeGif(const std::filesystem::path &file, const std::vector<std::uint8_t> &pixels)
+{
+    int error = D_GIF_SUCCEEDED;
+    GifFileType *gif = EGifOpenFileName(file.c_str(), false, &error);
+    if (!gif)
+        return false;
+    EGifSetGifVersion(gif, false);
+    std::array<GifColorType, 256> colours {};
+    colours[green] = { 0, 255, 0 };
+    ColorMapObject *palette = GifMakeMapObject(int(colours.size()), colours.data());
+    bool written = palette && EGifPutScreenDesc(gif, size, size, 8, black, palette) == GIF_OK
+        && EGifPutImageDesc(gif, 0, 0, size, size, false, nullptr) == GIF_OK;
+    for (int row = 0; written && row < size; ++row) {
+        // giflib takes the row as writable, though it only reads it.
+        auto *line = const_cast<GifPixelType *>(pixels.data() + row * size);
+        written = EGifPutLine(gif, line, size) == GIF_OK;
+    }
+    GifFreeMapObject(palette);
+    return EGifCloseFile(gif, &error) == GIF_OK && written;
+}
+
 bool save(const std::filesystem::path &file, const std::vector<std::uint8_t> &pixels)
 {
-    std::array<Rgb, 256> palette {};
-    palette[green] = { 0, 255, 0 };
-    std::ofstream out(file, std::ios::binary);
-    WriteGif(out, size, size, pixels, palette);
-    out.close();
-    if (!out) {
+    if (!writeGif(file, pixels)) {
         std::cerr << "make_pictures: cannot write " << file << '\n';
         return false;
     }
