@@ -4,6 +4,7 @@
 #include "brelune_config.h"
 #include "display.h"
 #include "french.h"
+#include "steady_palette_style.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ int RunProgram(int argc, char *argv[], const std::function<void(Brelune &)> &bef
     // class, which Qt takes from the application's name.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRELUNE_APP_ID));
     QCoreApplication::setApplicationName(QStringLiteral(BRELUNE_APP_ID));
+    QApplication::setStyle(new SteadyPaletteStyle(QApplication::style()->name()));
     InstallFrenchTranslation(app);
     FastRandom random;
     SystemWallClock clock;
