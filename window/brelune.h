@@ -94,7 +94,9 @@ private:
     void ClearGraph();
 
     // brelune_pictures.cpp
-    QPixmap LoadPicture(const std::string &file);
+    // The picture of the named file, decoded for the cell that shows it; the
+    // built-in copy when the file cannot be shown.
+    QPixmap LoadPicture(const std::string &file, const QLabel &cell);
 
     // A number as the window writes it, with the user's decimal separator.
     QString Number(double value) const;
@@ -105,8 +107,9 @@ private:
     const char decimalSeparator;
     const char timeSeparator;
     ExerciseState state;
-    // Picture files already reported as unreadable, so each is reported once.
-    std::set<std::string> unreadablePictures;
+    // Picture files already reported as unreadable, by full path, so each is
+    // reported once.
+    std::set<QString> unreadablePictures;
 
     QWidget *client = nullptr;
     GraphicalButton *Command1 = nullptr;

@@ -77,7 +77,7 @@ void Brelune::ShowCells()
         cell->hide();
     for (int i = 0; i < state.CellCount; ++i) {
         Image1[i]->show();
-        Image1[i]->setPixmap(LoadPicture(state.PictureFiles[state.Faces[i]]));
+        Image1[i]->setPixmap(LoadPicture(state.PictureFiles[state.Faces[i]], *Image1[i]));
         Image1[i]->setToolTip(Number(state.Faces[i]));
         Image1[i]->setAccessibleName(DotsName(state.Faces[i]));
     }
@@ -164,7 +164,7 @@ void Brelune::CheckAnswer()
             cell->hide();
         // All six cells spell the success word, whatever the cells in use.
         for (std::size_t i = 0; i < Image1.size(); ++i) {
-            Image1[i]->setPixmap(LoadPicture(state.PictureFiles[FirstLetterPicture + i]));
+            Image1[i]->setPixmap(LoadPicture(state.PictureFiles[FirstLetterPicture + i], *Image1[i]));
             Image1[i]->setToolTip(QStringLiteral("Bravo !"));
             Image1[i]->setAccessibleName(QStringLiteral("Bravo !"));
         }

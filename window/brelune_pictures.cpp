@@ -3,21 +3,26 @@
 
 #include "brelune.h"
 
+#include "picture_file.h"
+
+#include <QDir>
+#include <QLabel>
 #include <QPixmap>
 
-#include <iostream>
-
-QPixmap Brelune::LoadPicture(const std::string &file)
+QPixmap Brelune::LoadPicture(const std::string &file, const QLabel &cell)
 {
     // A bare name: the file is looked up in the working directory.
     const QString name = QString::fromStdString(file);
-    QPixmap picture(name);
-    if (picture.isNull()) {
-        // The exercise goes on with the program's own copy of the picture.
-        if (unreadablePictures.insert(file).second)
-            std::cerr << "Brelune CP: cannot read the picture file \"" << file
-                      << "\"; showing the built-in picture instead.\n";
-        picture.load(QStringLiteral(":/pictures/") + name);
-    }
-    return picture;
+    const QString path = QDir::current().absoluteFilePath(name);
+    const QSize shown = cell.contentsRect().size() * cell.devicePixelRatioF();
+    const PictureRead read = ReadPictureFile(path, shown);
+    if (read.problem == PictureProblem::None)
+        return QPixmap::fromImage(read.image);
+    // The exercise goes on with the program's own copy of the picture.
+    if (unreadablePictures.insert(path).second)
+        qCWarning(pictureFiles).noquote()
+            << QStringLiteral("cannot show the picture file \"%1\": %2; showing the built-in "
+                              "picture instead")
+                   .arg(path, read.reason);
+    return QPixmap(QStringLiteral(":/pictures/") + name);
 }

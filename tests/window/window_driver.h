@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -113,12 +114,16 @@ public:
         return parts.join(' ');
     }
 
-    // Which of the program's pictures an image is.
+    // Which of the program's pictures an image is, at the size it was
+    // decoded at.
     static QString pictureName(const QImage &image)
     {
         for (const char *name : { "img0", "img1", "img2", "img3", "img4", "img5", "img6", "b", "r",
                                   "a", "v", "o", "!" }) {
-            const QImage picture(QStringLiteral(":/pictures/%1.gif").arg(name));
+            QImageReader reader(QStringLiteral(":/pictures/%1.gif").arg(name));
+            if (reader.size() != image.size())
+                reader.setScaledSize(image.size());
+            const QImage picture = reader.read();
             if (picture.convertToFormat(QImage::Format_RGB32)
                 == image.convertToFormat(QImage::Format_RGB32))
                 return QLatin1String(name);
