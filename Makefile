@@ -74,8 +74,8 @@ package: deps
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DBRELUNE_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) --target leading_number_fuzz settings_fuzz
-	for target in leading_number_fuzz settings_fuzz; do \
+	cmake --build $(FUZZ_BUILD) --target leading_number_fuzz settings_fuzz picture_file_fuzz
+	for target in leading_number_fuzz settings_fuzz picture_file_fuzz; do \
 		mkdir -p $(FUZZ_BUILD)/corpus/$$target $(FUZZ_BUILD)/crashes && \
 		$(FUZZ_BUILD)/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
 			-artifact_prefix=$(FUZZ_BUILD)/crashes/ \
