@@ -53,6 +53,15 @@ qint64 pixels(QSize size)
     return size.isValid() ? qint64(size.width()) * size.height() : 0;
 }
 
+PictureRead tooManyPixels(QSize size)
+{
+    return problem(PictureProblem::TooLarge,
+                   QStringLiteral("too large: %1 × %2 pixels, more than %3")
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(LargestPicturePixels));
+}
+
 } // namespace
 
 PictureRead ReadPictureFile(const QString &path, QSize shownPixels)
@@ -110,15 +119,11 @@ PictureRead ReadPictureFile(const QString &path, QSize shownPixels)
     const QSize canvas = gifCanvasSize(file);
     const QSize announced = pixels(canvas) > pixels(size) ? canvas : size;
     if (pixels(announced) > LargestPicturePixels) {
-        return problem(PictureProblem::TooLarge,
-                       QStringLiteral("too large: %1 × %2 pixels, more than %3")
-                           .arg(announced.width())
-                           .arg(announced.height())
-                           .arg(LargestPicturePixels));
+        return tooManyPixels(announced);
     }
     // The cell stretches its picture to its own size, so nothing finer than
     // that size is ever seen, in either direction.
-    if (size.isValid() && shownPixels.isValid()
+    if (size.isValid() && shownPixels.isValid() && !shownPixels.isEmpty()
         && (size.width() > shownPixels.width() || size.height() > shownPixels.height()))
         reader.setScaledSize(size.boundedTo(shownPixels));
 
@@ -133,5 +138,14 @@ PictureRead ReadPictureFile(const QString &path, QSize shownPixels)
         return problem(PictureProblem::Damaged,
                        QStringLiteral("damaged: %1").arg(reader.errorString()));
     }
+    // Some headers give no size the reader understands (a bitmap stored top
+    // down, for one): the decoded picture is held to the same bounds.
+    if (pixels(image.size()) > LargestPicturePixels) {
+        return tooManyPixels(image.size());
+    }
+    if (shownPixels.isValid() && !shownPixels.isEmpty()
+        && (image.width() > shownPixels.width() || image.height() > shownPixels.height()))
+        image = image.scaled(image.size().boundedTo(shownPixels), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
     return { image, PictureProblem::None, QString() };
 }
