@@ -164,7 +164,8 @@ void Brelune::CheckAnswer()
             cell->hide();
         // All six cells spell the success word, whatever the cells in use.
         for (std::size_t i = 0; i < Image1.size(); ++i) {
-            Image1[i]->setPixmap(LoadPicture(state.PictureFiles[FirstLetterPicture + i], *Image1[i]));
+            Image1[i]->setPixmap(
+                LoadPicture(state.PictureFiles[FirstLetterPicture + i], *Image1[i]));
             Image1[i]->setToolTip(QStringLiteral("Bravo !"));
             Image1[i]->setAccessibleName(QStringLiteral("Bravo !"));
         }
