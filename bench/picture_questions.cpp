@@ -4,7 +4,7 @@
 // and the peak resident memory of the whole program.
 //
 //     picture_questions make FOLDER SIDE      writes the 13 pictures, SIDE
-//                                             pixels square, as GIF files
+//                                             pixels square
 //     picture_questions compare RUNS QUESTIONS FOLDER...
 //                                             runs the program on each
 //                                             folder in turn, RUNS times,
@@ -12,7 +12,6 @@
 //     picture_questions run QUESTIONS         (on a display, from a folder)
 
 #include "brelune.h"
-#include "gif_writer.h"
 #include "program.h"
 
 #include <QAbstractButton>
@@ -28,7 +27,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -37,8 +35,8 @@
 
 namespace {
 
-const char *const pictureNames[] = { "img0", "img1", "img2", "img3", "img4", "img5", "img6",
-                                     "b",    "r",    "a",    "v",    "o",    "!" };
+const char *const pictureNames[]
+    = { "img0", "img1", "img2", "img3", "img4", "img5", "img6", "b", "r", "a", "v", "o", "!" };
 
 double now()
 {
@@ -48,6 +46,7 @@ double now()
 }
 
 // The built-in pictures, enlarged: as if a teacher had put photographs in.
+// They are written as PNG under the GIF names; the program goes by content.
 int makePictures(const char *program, const char *folder, int side)
 {
     int argc = 1;
@@ -56,21 +55,11 @@ int makePictures(const char *program, const char *folder, int side)
     QGuiApplication app(argc, argv);
     QDir().mkpath(QString::fromLocal8Bit(folder));
     for (const char *name : pictureNames) {
-        const QImage picture = QImage(QStringLiteral(":/pictures/%1.gif").arg(name))
-                                   .scaled(side, side)
-                                   .convertToFormat(QImage::Format_Indexed8);
-        std::array<Rgb, 256> palette {};
-        for (int i = 0; i < picture.colorCount(); ++i) {
-            const QRgb colour = picture.color(i);
-            palette[i] = { std::uint8_t(qRed(colour)), std::uint8_t(qGreen(colour)),
-                           std::uint8_t(qBlue(colour)) };
-        }
-        std::vector<std::uint8_t> pixels;
-        pixels.reserve(std::size_t(side) * side);
-        for (int y = 0; y < side; ++y)
-            pixels.insert(pixels.end(), picture.constScanLine(y), picture.constScanLine(y) + side);
-        std::ofstream out(std::string(folder) + "/" + name + ".gif", std::ios::binary);
-        WriteGif(out, side, side, pixels, palette);
+        const QImage picture
+            = QImage(QStringLiteral(":/pictures/%1.gif").arg(name)).scaled(side, side);
+        if (!picture.save(QStringLiteral("%1/%2.gif").arg(QString::fromLocal8Bit(folder), name),
+                          "PNG"))
+            return 1;
     }
     return 0;
 }
@@ -187,10 +176,12 @@ int main(int argc, char *argv[])
     if (mode == "make" && argc == 4)
         return makePictures(argv[0], argv[2], std::atoi(argv[3]));
     if (mode == "compare" && argc >= 5)
-        return compare(argv[0], std::atoi(argv[2]), argv[3], argc - 4, argv + 4);
+        // The runs start in the folders, where a relative name would not lead back.
+        return compare("/proc/self/exe", std::atoi(argv[2]), argv[3], argc - 4, argv + 4);
     if (mode == "run" && argc == 3)
         return run(1, argv, std::atoi(argv[2]));
-    std::fprintf(stderr, "usage: picture_questions make FOLDER SIDE\n"
-                         "       picture_questions compare RUNS QUESTIONS FOLDER...\n");
+    std::fprintf(stderr,
+                 "usage: picture_questions make FOLDER SIDE\n"
+                 "       picture_questions compare RUNS QUESTIONS FOLDER...\n");
     return 2;
 }
