@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "exercise_state.h"
+#include "picture_box.h"
 #include "random_source.h"
 #include "settings_panel.h"
 #include "wall_clock.h"
@@ -9,6 +10,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,7 +19,6 @@ class Announcer;
 class GraphicalButton;
 class OptionGroup;
 struct LayoutRow;
-class PictureBox;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -91,6 +92,7 @@ private:
 
     // brelune_graph.cpp
     void PlotAnswer();
+    void DrawRangeMarks(PictureBox::Drawing &drawing) const;
     void ClearGraph();
 
     // brelune_pictures.cpp
@@ -107,6 +109,8 @@ private:
     const char decimalSeparator;
     const char timeSeparator;
     ExerciseState state;
+    // The range whose marks the graph shows, if any.
+    std::optional<std::pair<int, int>> graphMarks;
     // Picture files already reported as unreadable, by full path, so each is
     // reported once.
     std::set<QString> unreadablePictures;

@@ -14,29 +14,43 @@ void Brelune::PlotAnswer()
 {
     state.PlayerAnswer = static_cast<int>(LeadingNumber(Text5->text().toStdString()));
 
-    const QColor red = Colour(ColourIndex::LightRed);
-    const QColor white = Colour(ColourIndex::White);
-    const double upperMark = state.MinValue + 2;
-    const double lowerMark = state.MaxValue + 6;
-    Picture2->Line({ 6, upperMark }, { 10, upperMark }, red);
-    Picture2->Line({ 6, lowerMark }, { 10, lowerMark }, red);
-    Picture2->Line({ 16, upperMark }, { 20, upperMark }, red);
-    Picture2->Line({ 16, lowerMark }, { 20, lowerMark }, red);
-    Picture2->Line({ 0, upperMark }, { 5, upperMark }, white);
-    Picture2->Line({ 0, lowerMark }, { 5, lowerMark }, white);
-    Picture2->Line({ 11, upperMark }, { 15, upperMark }, white);
-    Picture2->Line({ 11, lowerMark }, { 15, lowerMark }, white);
-    for (int total = state.MinValue; total <= state.MaxValue; ++total)
-        Picture2->Point({ 0, total + 4.0 }, white);
-
+    PictureBox::Drawing drawing = Picture2->Draw();
+    // The marks stay until the graph is cleared: they are drawn with the
+    // first answer after a clearing or a change of the range.
+    const std::pair range(state.MinValue, state.MaxValue);
+    if (graphMarks != range) {
+        DrawRangeMarks(drawing);
+        graphMarks = range;
+    }
     const ColourIndex colour
         = state.PlayerAnswer == state.Target ? ColourIndex::LightGreen : ColourIndex::LightRed;
     int &count = state.AnswerCounts[state.PlayerAnswer];
     ++count;
-    Picture2->Point({ double(count), state.PlayerAnswer + 4.0 }, Colour(colour));
+    drawing.Point({ double(count), state.PlayerAnswer + 4.0 }, Colour(colour));
+}
+
+// Two dashed marks, above the lowest and below the highest allowed total, and
+// a marker at the start of each total's row.
+void Brelune::DrawRangeMarks(PictureBox::Drawing &drawing) const
+{
+    const QColor red = Colour(ColourIndex::LightRed);
+    const QColor white = Colour(ColourIndex::White);
+    const double upperMark = state.MinValue + 2;
+    const double lowerMark = state.MaxValue + 6;
+    drawing.Line({ 6, upperMark }, { 10, upperMark }, red);
+    drawing.Line({ 6, lowerMark }, { 10, lowerMark }, red);
+    drawing.Line({ 16, upperMark }, { 20, upperMark }, red);
+    drawing.Line({ 16, lowerMark }, { 20, lowerMark }, red);
+    drawing.Line({ 0, upperMark }, { 5, upperMark }, white);
+    drawing.Line({ 0, lowerMark }, { 5, lowerMark }, white);
+    drawing.Line({ 11, upperMark }, { 15, upperMark }, white);
+    drawing.Line({ 11, lowerMark }, { 15, lowerMark }, white);
+    for (int total = state.MinValue; total <= state.MaxValue; ++total)
+        drawing.Point({ 0, total + 4.0 }, white);
 }
 
 void Brelune::ClearGraph()
 {
-    Picture2->Box({ 0, 0 }, { 200, 200 }, Colour(ColourIndex::Black));
+    Picture2->Draw().Box({ 0, 0 }, { 200, 200 }, Colour(ColourIndex::Black));
+    graphMarks.reset();
 }

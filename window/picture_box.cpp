@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 QAccessibleInterface *accessiblePictureBox(const QString &className, QObject *object)
@@ -45,40 +47,69 @@ QPoint PictureBox::ToPixels(QPointF millimetres) const
 
 QImage &PictureBox::Canvas()
 {
-    const QSize kept = canvas.deviceIndependentSize().toSize();
-    const QSize wanted = contentsRect().size().expandedTo(kept);
-    if (canvas.isNull() || wanted != kept) {
-        const qreal ratio = devicePixelRatioF();
-        QImage grown(wanted * ratio, QImage::Format_ARGB32_Premultiplied);
-        grown.setDevicePixelRatio(ratio);
+    const qreal ratio = devicePixelRatioF();
+    QSize wanted = (QSizeF(contentsRect().size()) * ratio).toSize();
+    if (ratio == canvasRatio)
+        wanted = wanted.expandedTo(canvas.size());
+    if (canvas.size() != wanted || ratio != canvasRatio) {
+        QImage grown(wanted, QImage::Format_ARGB32_Premultiplied);
         grown.fill(Qt::transparent);
-        QPainter(&grown).drawImage(QPoint(0, 0), canvas);
+        // What was drawn at another scale is kept, scaled to this one.
+        QPainter(&grown).drawImage(QRectF(QPointF(), QSizeF(canvas.size()) * (ratio / canvasRatio)),
+                                   canvas);
         canvas = grown;
+        canvasRatio = ratio;
     }
     return canvas;
 }
 
-void PictureBox::Line(QPointF from, QPointF to, const QColor &colour)
+PictureBox::Drawing::Drawing(PictureBox &box)
+    : box(box), ratio(box.devicePixelRatioF()), painter(&box.Canvas())
 {
-    QPainter painter(&Canvas());
-    painter.setPen(colour);
-    painter.drawLine(ToPixels(from), ToPixels(to));
-    update();
 }
 
-void PictureBox::Box(QPointF from, QPointF to, const QColor &colour)
+PictureBox::Drawing::~Drawing()
 {
-    QPainter painter(&Canvas());
-    painter.fillRect(QRect(ToPixels(from), ToPixels(to)).normalized(), colour);
-    update();
+    painter.end();
+    if (!drawn.isEmpty()) {
+        const QRectF shown(QPointF(drawn.topLeft()) / ratio, QSizeF(drawn.size()) / ratio);
+        box.update(shown.toAlignedRect().translated(box.contentsRect().topLeft()));
+    }
 }
 
-void PictureBox::Point(QPointF at, const QColor &colour)
+QRect PictureBox::Drawing::Cover(QPoint from, QPoint to) const
 {
-    QPainter painter(&Canvas());
-    painter.setPen(colour);
-    painter.drawPoint(ToPixels(at));
-    update();
+    const int dot = std::max(1, qRound(ratio));
+    const auto screen = [this](int pixels) { return qRound(pixels * ratio); };
+    const QRect span = QRect(from, to).normalized();
+    return QRect(QPoint(screen(span.left()), screen(span.top())),
+                 QPoint(screen(span.right()) + dot - 1, screen(span.bottom()) + dot - 1));
+}
+
+void PictureBox::Drawing::Line(QPointF from, QPointF to, const QColor &colour)
+{
+    const QRect line = Cover(box.ToPixels(from), box.ToPixels(to));
+    painter.fillRect(line, colour);
+    drawn |= line;
+}
+
+void PictureBox::Drawing::Box(QPointF from, QPointF to, const QColor &colour)
+{
+    // The far corner is the first pixel outside the box.
+    const QRect area = QRect(box.ToPixels(from), box.ToPixels(to)).normalized();
+    const auto screen = [this](int pixels) { return qRound(pixels * ratio); };
+    const QRect filled(QPoint(screen(area.left()), screen(area.top())),
+                       QPoint(screen(area.right() + 1) - 1, screen(area.bottom() + 1) - 1));
+    painter.fillRect(filled, colour);
+    drawn |= filled;
+}
+
+void PictureBox::Drawing::Point(QPointF at, const QColor &colour)
+{
+    const QPoint pixel = box.ToPixels(at);
+    const QRect dot = Cover(pixel, pixel);
+    painter.fillRect(dot, colour);
+    drawn |= dot;
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)
@@ -88,7 +119,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
     painter.fillRect(inside, background);
     picture.paint(&painter, QRect(inside.topLeft(), pictureSize));
     if (!canvas.isNull())
-        painter.drawImage(inside.topLeft(), canvas);
+        painter.drawImage(QRectF(inside.topLeft(), QSizeF(canvas.size()) / canvasRatio), canvas);
     painter.end();
     QFrame::paintEvent(event);
 }

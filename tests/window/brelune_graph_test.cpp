@@ -214,6 +214,60 @@ private slots:
         QTest::qWait(0);
         expectPlots(*shown, { { 1, 7, green }, { 0, 2, white } });
     }
+
+    // At any scale each point, and the thickness of each mark, is one layout
+    // pixel drawn as the same whole number of screen pixels (at 1.5, two:
+    // never rows of one and of two), and the row markers at the left edge
+    // lie whole inside the border. (ctest runs this file at 1, 1.5 and 2.)
+    void wholeScreenPixels()
+    {
+        auto shown = window(0, 36);
+        for (int i = 0; i < 40; ++i)
+            answer(*shown, i % 37, (i * 7) % 37);
+        PictureBox *box = graph(*shown);
+        const QImage inside = box->grab(box->contentsRect()).toImage();
+        const int dot = std::max(1, qRound(inside.devicePixelRatio()));
+        const auto lit = [&inside](int x, int y) { return inside.pixelColor(x, y) != black; };
+
+        int vertical = 0;
+        for (int x = 0; x < inside.width(); ++x) {
+            for (int y = 0; y < inside.height();) {
+                int run = 0;
+                while (y + run < inside.height() && lit(x, y + run))
+                    ++run;
+                QVERIFY2(run == 0 || run == dot,
+                         qPrintable(QStringLiteral("column %1 from row %2: %3 pixels tall")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(run)));
+                vertical += run > 0;
+                y += std::max(run, 1);
+            }
+        }
+        for (int y = 0; y < inside.height(); ++y) {
+            for (int x = 0; x < inside.width();) {
+                int run = 0;
+                while (x + run < inside.width() && lit(x + run, y))
+                    ++run;
+                QVERIFY2(run == 0 || run >= dot,
+                         qPrintable(QStringLiteral("row %1 from column %2: %3 pixels wide")
+                                        .arg(y)
+                                        .arg(x)
+                                        .arg(run)));
+                x += std::max(run, 1);
+            }
+        }
+        // Each row's marker, whole at the left edge.
+        for (int total = 0; total <= 36; ++total) {
+            const QPoint marker = box->ToPixels({ 0, total + 4.0 });
+            const int top = qRound(marker.y() * inside.devicePixelRatio());
+            for (int x = 0; x < dot; ++x) {
+                QCOMPARE(inside.pixelColor(x, top + dot - 1), white);
+                QCOMPARE(inside.pixelColor(x + dot, top), black);
+            }
+        }
+        QVERIFY(vertical > 0);
+    }
 };
 
 QTEST_MAIN(BreluneGraphTest)
