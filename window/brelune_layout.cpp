@@ -54,21 +54,22 @@ QFont font(const QStringList &families, double points)
     return font;
 }
 
-// The faces the layout names, each followed by a metric-compatible or
-// look-alike face that Debian provides.
+// The faces the layout names, each after the metric-compatible or look-alike
+// face that Debian provides and the set-up installs: looking for an absent
+// first choice costs a fontconfig fallback search at start-up.
 QFont arial(double points)
 {
-    return font({ "Arial", "Liberation Sans" }, points);
+    return font({ "Liberation Sans", "Arial" }, points);
 }
 
 QFont msSansSerif(double points)
 {
-    return font({ "MS Sans Serif", "Liberation Sans" }, points);
+    return font({ "Liberation Sans", "MS Sans Serif" }, points);
 }
 
 QFont comicSansMs(double points)
 {
-    return font({ "Comic Sans MS", "Comic Neue" }, points);
+    return font({ "Comic Neue", "Comic Sans MS" }, points);
 }
 
 } // namespace

@@ -42,13 +42,31 @@ QGroupBox *frame(const LayoutRow &row, QWidget *parent)
     return frame;
 }
 
+// A cell that decodes its built-in picture when it is first shown rather than
+// when it is made: at start-up most cells stay hidden. A cell given another
+// picture before then keeps that one.
+class ImageCell : public QLabel {
+public:
+    ImageCell(const QString &picture, QWidget *parent) : QLabel(parent), picture(picture) { }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        if (pixmap().isNull())
+            setPixmap(QPixmap(picture));
+        QLabel::showEvent(event);
+    }
+
+private:
+    const QString picture;
+};
+
 QLabel *imageBox(const LayoutRow &row, QWidget *parent)
 {
-    auto *cell = new QLabel(parent);
+    auto *cell = new ImageCell(QStringLiteral(":/pictures/") + row.picture, parent);
     cell->setFrameStyle(QFrame::Box | QFrame::Plain);
     cell->setLineWidth(1);
     cell->setScaledContents(true);
-    cell->setPixmap(QPixmap(QStringLiteral(":/pictures/") + row.picture));
     return cell;
 }
 

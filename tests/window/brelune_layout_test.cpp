@@ -309,29 +309,32 @@ private slots:
 
     void fonts_data()
     {
-        QTest::addColumn<QString>("family");
+        QTest::addColumn<QStringList>("families");
         QTest::addColumn<double>("points");
         QTest::addColumn<QStringList>("installed");
+        const QStringList arial = { "Liberation Sans", "Arial" };
         const QStringList sans = { "Arial", "Liberation Sans" };
         for (const char *name : { "Command1", "Command5", "Command6", "Command7", "Command3",
                                   "Command4", "Label1(0)", "Label2(0)" })
-            QTest::newRow(name) << "Arial" << 7.8 << sans;
-        QTest::newRow("Text5") << "Arial" << 28.2 << sans;
-        QTest::newRow("Text1") << "MS Sans Serif" << 9.6 << sans;
-        QTest::newRow("Text2") << "MS Sans Serif" << 9.6 << sans;
-        QTest::newRow("Label5") << "Comic Sans MS" << 10.2
+            QTest::newRow(name) << arial << 7.8 << sans;
+        QTest::newRow("Text5") << arial << 28.2 << sans;
+        const QStringList msSansSerif = { "Liberation Sans", "MS Sans Serif" };
+        QTest::newRow("Text1") << msSansSerif << 9.6 << sans;
+        QTest::newRow("Text2") << msSansSerif << 9.6 << sans;
+        QTest::newRow("Label5") << QStringList({ "Comic Neue", "Comic Sans MS" }) << 10.2
                                 << QStringList({ "Comic Sans MS", "Comic Neue" });
     }
 
-    // The layout's faces, or the look-alikes that the set-up installs.
+    // The layout's faces, each after the look-alike that the set-up
+    // installs, which is found first.
     void fonts()
     {
-        QFETCH(QString, family);
+        QFETCH(QStringList, families);
         QFETCH(double, points);
         QFETCH(QStringList, installed);
         Brelune window(random, clock, dialogs);
         const QWidget *found = control(window, QString::fromLatin1(QTest::currentDataTag()));
-        QCOMPARE(found->font().families().value(0), family);
+        QCOMPARE(found->font().families(), families);
         QCOMPARE(found->font().pointSizeF(), points);
         QVERIFY2(installed.contains(QFontInfo(found->font()).family()),
                  qPrintable(QFontInfo(found->font()).family()));
@@ -413,9 +416,14 @@ private slots:
             QVERIFY2(!button->icon().pixmap(32, 32).isNull(), name);
             QCOMPARE(button->iconSize(), QSize(32, 32));
         }
+        // The two cells shown at start-up have their pictures; the hidden
+        // ones get theirs when first shown.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         for (int i = 0; i < 6; ++i) {
             const auto *cell = window.findChild<QLabel *>(QStringLiteral("Image1(%1)").arg(i));
-            QCOMPARE(cell->pixmap().size(), QSize(100, 100));
+            QCOMPARE(cell->pixmap().size(), i < 2 ? QSize(100, 100) : QSize(0, 0));
+            QCOMPARE(cell->isHidden(), i >= 2);
             QCOMPARE(cell->frameShape(), QFrame::Box);
             QCOMPARE(cell->lineWidth(), 1);
         }
