@@ -1,6 +1,7 @@
 // Starts each given program several times and reports the median time from
 // process start to its first frame, and the median peak resident memory, as
-// ratios to the first program given (the floor).
+// ratios to the first program given (the floor). The programs are started in
+// turn (A B C A B C ...), so that the machine's drift lands on all alike.
 //
 //     startup_runner RUNS FLOOR PROGRAM...
 
@@ -73,24 +74,27 @@ int main(int argc, char *argv[])
         return 2;
     }
     const int runs = std::atoi(argv[1]);
-    std::vector<Run> medians;
+    const int programs = argc - 2;
+    std::vector<std::vector<double>> seconds(programs), megabytes(programs);
+    for (int p = 0; p < programs; ++p)
+        runOnce(argv[2 + p]); // warm the file cache
+    for (int i = 0; i < runs; ++i) {
+        for (int p = 0; p < programs; ++p) {
+            const Run run = runOnce(argv[2 + p]);
+            seconds[p].push_back(run.startupSeconds);
+            megabytes[p].push_back(run.peakMegabytes);
+        }
+    }
     std::printf("%-28s %14s %14s %10s %12s\n", "program", "first frame", "peak memory",
                 "time ratio", "memory diff");
-    for (int p = 2; p < argc; ++p) {
-        runOnce(argv[p]); // warm the file cache
-        std::vector<double> seconds, megabytes;
-        for (int i = 0; i < runs; ++i) {
-            const Run run = runOnce(argv[p]);
-            seconds.push_back(run.startupSeconds);
-            megabytes.push_back(run.peakMegabytes);
-        }
-        medians.push_back({ median(seconds), median(megabytes) });
-        const Run &floor = medians.front();
-        const std::string name = std::string(argv[p]).substr(std::string(argv[p]).rfind('/') + 1);
+    const double floorSeconds = median(seconds[0]);
+    const double floorMegabytes = median(megabytes[0]);
+    for (int p = 0; p < programs; ++p) {
+        const std::string path = argv[2 + p];
+        const std::string name = path.substr(path.rfind('/') + 1);
         std::printf("%-28s %11.1f ms %11.1f MB %9.2fx %+9.1f MB\n", name.c_str(),
-                    medians.back().startupSeconds * 1000, medians.back().peakMegabytes,
-                    medians.back().startupSeconds / floor.startupSeconds,
-                    medians.back().peakMegabytes - floor.peakMegabytes);
+                    median(seconds[p]) * 1000, median(megabytes[p]),
+                    median(seconds[p]) / floorSeconds, median(megabytes[p]) - floorMegabytes);
     }
     return 0;
 }
