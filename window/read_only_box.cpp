@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 #include <QFocusEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -11,7 +13,7 @@ namespace {
 // after a Tab as if it were typed. The box says what it is instead.
 class AccessibleReadOnlyBox : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit AccessibleReadOnlyBox(QLineEdit *box)
+    explicit AccessibleReadOnlyBox(ReadOnlyBox *box)
         : QAccessibleWidget(box, QAccessible::EditableText)
     {
     }
@@ -87,13 +89,12 @@ public:
         const QString text = box()->text();
         if (offset < 0 || offset >= text.size())
             return QRect();
-        const QFontMetrics metrics(box()->font());
-        const QRect inside = box()->contentsRect().marginsRemoved(box()->textMargins());
-        const int left = inside.left() + (inside.width() - metrics.horizontalAdvance(text)) / 2
-            + metrics.horizontalAdvance(text.left(offset));
-        const int top = inside.top() + (inside.height() - metrics.height()) / 2;
-        return QRect(box()->mapToGlobal(QPoint(left, top)),
-                     QSize(metrics.horizontalAdvance(text.at(offset)), metrics.height()));
+        const QFontMetricsF metrics(box()->font());
+        const QPointF start = box()->TextPosition();
+        const QRectF character(start.x() + metrics.horizontalAdvance(text.left(offset)),
+                               start.y() - metrics.ascent(),
+                               metrics.horizontalAdvance(text.at(offset)), metrics.height());
+        return QRect(box()->mapToGlobal(character.topLeft().toPoint()), character.size().toSize());
     }
 
     int offsetAtPoint(const QPoint &point) const override
@@ -104,14 +105,14 @@ public:
     void scrollToSubstring(int, int) override { }
 
 private:
-    QLineEdit *box() const { return static_cast<QLineEdit *>(widget()); }
+    ReadOnlyBox *box() const { return static_cast<ReadOnlyBox *>(widget()); }
 };
 
 QAccessibleInterface *accessibleReadOnlyBox(const QString &className, QObject *object)
 {
     if (className != QLatin1String("ReadOnlyBox") || !object->isWidgetType())
         return nullptr;
-    return new AccessibleReadOnlyBox(static_cast<QLineEdit *>(object));
+    return new AccessibleReadOnlyBox(static_cast<ReadOnlyBox *>(object));
 }
 
 } // namespace
@@ -143,4 +144,46 @@ void ReadOnlyBox::focusInEvent(QFocusEvent *event)
     default:
         QLineEdit::focusInEvent(event);
     }
+}
+
+// Inside the frame and the text margins: where the line edit lays its text.
+QRect ReadOnlyBox::TextArea() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+        .marginsRemoved(textMargins());
+}
+
+// Centred across the text's advance, and at the height where the line edit
+// itself would put it.
+QPointF ReadOnlyBox::TextPosition() const
+{
+    const QRect area = TextArea();
+    const QFontMetricsF metrics(font());
+    const int top = area.top() + (area.height() - QFontMetrics(font()).height() + 1) / 2;
+    return { area.left() + (area.width() - metrics.horizontalAdvance(text())) / 2,
+             top + metrics.ascent() };
+}
+
+// A line edit centres its text only when the text fits with room to spare
+// for the widest overhang of any letter of the font, and aligns it left
+// otherwise: the clock's figures nearly fill their box, and would stand off
+// centre. The box draws its text itself, unless some of it is selected: the
+// line edit draws a selection where it places the text, which is also where
+// it finds the characters under the mouse.
+void ReadOnlyBox::paintEvent(QPaintEvent *event)
+{
+    if (hasSelectedText()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    painter.setClipRect(TextArea());
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(TextPosition(), text());
 }

@@ -12,6 +12,13 @@ class ReadOnlyBox : public QLineEdit {
 public:
     ReadOnlyBox(const QString &text, QWidget *parent);
 
+    // Where the text's baseline starts, centred in the box.
+    QPointF TextPosition() const;
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect TextArea() const;
 };

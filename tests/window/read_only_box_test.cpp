@@ -1,0 +1,98 @@
+// The window's read-only boxes show their text centred, at every scale:
+// the clock's "00:00:00" nearly fills its box, and a line edit left to itself
+// aligns such a text to the left.
+
+#include "window_driver.h"
+
+#include <QStyle>
+
+namespace {
+
+struct InkGaps {
+    int left = -1;
+    int right = -1;
+};
+
+// The blank columns left and right of the text drawn inside a box, in
+// screen pixels: every pixel inside the frame that is not the box's
+// background is ink. The rows next to the frame, with its shading and its
+// rounded corners, are left out.
+InkGaps inkGaps(QLineEdit *box)
+{
+    const QImage shown = box->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const QRect inside = box->rect().marginsRemoved(QMargins(frame, frame + 2, frame, frame + 2));
+    const int firstColumn = qCeil(inside.left() * ratio);
+    const int lastColumn = qFloor((inside.right() + 1) * ratio) - 1;
+    const int firstRow = qCeil(inside.top() * ratio);
+    const int lastRow = qFloor((inside.bottom() + 1) * ratio) - 1;
+    const QColor background = box->palette().color(QPalette::Base);
+    const auto inkIn = [&](int x) {
+        for (int y = firstRow; y <= lastRow; ++y) {
+            if (shown.pixelColor(x, y) != background)
+                return true;
+        }
+        return false;
+    };
+    InkGaps gaps;
+    for (int x = firstColumn; x <= lastColumn && gaps.left < 0; ++x) {
+        if (inkIn(x))
+            gaps.left = x - firstColumn;
+    }
+    for (int x = lastColumn; x >= firstColumn && gaps.right < 0; --x) {
+        if (inkIn(x))
+            gaps.right = lastColumn - x;
+    }
+    return gaps;
+}
+
+} // namespace
+
+class ReadOnlyBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textIsCentred_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("clock at midnight") << "Text3"
+                                           << "00:00:00";
+        QTest::newRow("clock before midnight") << "Text3"
+                                               << "23:59:59";
+        QTest::newRow("clock, narrow figures") << "Text3"
+                                               << "11:11:11";
+        QTest::newRow("score") << "Text6"
+                               << "10/12";
+        QTest::newRow("success") << "Text8"
+                                 << "83%";
+        QTest::newRow("rate") << "Text7"
+                              << "36,9";
+        QTest::newRow("minimum") << "Text1"
+                                 << "0";
+        QTest::newRow("maximum") << "Text2"
+                                 << "36";
+    }
+
+    // Within a screen pixel, as wide a gap on the right as on the left.
+    void textIsCentred()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        WindowDriver pupil;
+        QVERIFY(pupil.shown);
+        auto *shown = pupil.find<QLineEdit>(box);
+        shown->setText(text);
+
+        const InkGaps gaps = inkGaps(shown);
+        QVERIFY2(gaps.left >= 0, "no text drawn");
+        QVERIFY2(qAbs(gaps.left - gaps.right) <= 1,
+                 qPrintable(QStringLiteral("%1 blank columns left of the text, %2 right of it")
+                                .arg(gaps.left)
+                                .arg(gaps.right)));
+    }
+};
+
+QTEST_MAIN(ReadOnlyBoxTest)
+#include "read_only_box_test.moc"
