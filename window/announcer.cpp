@@ -19,11 +19,7 @@ QAccessibleInterface *accessibleAnnouncer(const QString &className, QObject *obj
 
 Announcer::Announcer(QWidget *parent) : QWidget(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleAnnouncer);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    QAccessible::installFactory(accessibleAnnouncer); // Qt keeps a factory once
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);

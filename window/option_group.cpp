@@ -17,11 +17,7 @@ QAccessibleInterface *accessibleOptionGroup(const QString &className, QObject *o
 
 OptionGroup::OptionGroup(const QString &title, QWidget *parent) : QGroupBox(title, parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleOptionGroup);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    QAccessible::installFactory(accessibleOptionGroup); // Qt keeps a factory once
     // Qt would name a group inside a frame after the frame's title.
     setAccessibleName(title);
 }

@@ -20,11 +20,7 @@ QAccessibleInterface *accessiblePictureBox(const QString &className, QObject *ob
 PictureBox::PictureBox(const QColor &background, QAccessible::Role role, QWidget *parent)
     : QFrame(parent), background(background), role(role)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessiblePictureBox);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    QAccessible::installFactory(accessiblePictureBox); // Qt keeps a factory once
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setFocusPolicy(Qt::StrongFocus);

@@ -119,11 +119,7 @@ QAccessibleInterface *accessibleReadOnlyBox(const QString &className, QObject *o
 
 ReadOnlyBox::ReadOnlyBox(const QString &text, QWidget *parent) : QLineEdit(text, parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleReadOnlyBox);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    QAccessible::installFactory(accessibleReadOnlyBox); // Qt keeps a factory once
     setReadOnly(true);
     setAlignment(Qt::AlignCenter);
 }
