@@ -57,22 +57,18 @@ private slots:
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
-        QTest::newRow("clock at midnight") << "Text3"
-                                           << "00:00:00";
-        QTest::newRow("clock before midnight") << "Text3"
-                                               << "23:59:59";
-        QTest::newRow("clock, narrow figures") << "Text3"
-                                               << "11:11:11";
-        QTest::newRow("score") << "Text6"
-                               << "10/12";
-        QTest::newRow("success") << "Text8"
-                                 << "83%";
-        QTest::newRow("rate") << "Text7"
-                              << "36,9";
-        QTest::newRow("minimum") << "Text1"
-                                 << "0";
-        QTest::newRow("maximum") << "Text2"
-                                 << "36";
+        const auto row = [](const char *name, const char *box, const char *text) {
+            QTest::newRow(name) << QString::fromLatin1(box) << QString::fromLatin1(text);
+        };
+        row("clock at midnight", "Text3", "00:00:00");
+        row("clock before midnight", "Text3", "23:59:59");
+        row("clock, narrow figures", "Text3", "11:11:11");
+        row("score", "Text6", "10/12");
+        row("success", "Text8", "83%");
+        row("rate", "Text7", "36,9");
+        row("minimum", "Text1", "0");
+        row("maximum", "Text2", "36");
+        row("answer", "Text5", "35");
     }
 
     // Within a screen pixel, as wide a gap on the right as on the left.
