@@ -48,7 +48,8 @@ bench: deps
 	cmake --build $(RELEASE_BUILD) --target benchmarks
 	scripts/bench $(RELEASE_BUILD)
 
-# What the clock costs a waiting machine, against a 10 ms clock and no timer.
+# What the clock costs a waiting machine, beside a bare window showing the time,
+# a 10 ms clock and no timer, under X11, with a screen reader's bus, and Wayland.
 measure-clock: deps
 	cmake -S . -B $(RELEASE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DBRELUNE_BENCHMARKS=ON
 	cmake --build $(RELEASE_BUILD) --target benchmarks
