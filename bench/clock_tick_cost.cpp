@@ -1,12 +1,18 @@
 // What one tick of the clock costs, counted in instructions: the program's
-// window in an exercise (one wrong answer given, so that the rate is
-// recomputed at every tick) against the one-box floor, each ticked as many
-// times, in alternating rounds. Run under callgrind with instrumentation off
-// at start; each round's count is dumped under the name of what it ticked:
+// window in an exercise against the one-box floor, each ticked as many times,
+// in alternating rounds. Run under callgrind with instrumentation off at
+// start; each round's count is dumped under the name of what it ticked:
 //
-//     valgrind --tool=callgrind --instr-atstart=no clock_tick_cost [TICKS [ROUNDS]]
+//     valgrind --tool=callgrind --instr-atstart=no clock_tick_cost [TICKS [ROUNDS [rate]]]
 //
-// Without valgrind it runs the same ticks and counts nothing.
+// The exercise has one wrong answer, so that the rate is worked out at every
+// tick and stays 0: the clock box alone changes. With "rate" it has three
+// right answers instead, and the rate box changes at every tick too (for the
+// first 41 seconds); the floor then has a second box, at the rate box's
+// place, written at every tick.
+//
+// Without valgrind it runs the same ticks and counts nothing. It ends by
+// printing whether the accessibility bridge was on.
 
 #include "brelune.h"
 
@@ -17,7 +23,9 @@
 #include "scripted_random.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
@@ -58,8 +66,17 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int ticks = argc > 1 ? std::atoi(argv[1]) : 10;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 2;
+    const bool rateChanges = argc > 3 && QByteArray(argv[3]) == "rate";
 
     OneBoxWindow floor;
+    QLineEdit *rateBox = nullptr;
+    if (rateChanges) {
+        rateBox = new QLineEdit(&floor);
+        rateBox->setGeometry(240, 56, 65, 19);
+        rateBox->setAlignment(Qt::AlignCenter);
+        rateBox->setReadOnly(true);
+        rateBox->setAccessibleName(QStringLiteral("Rendement"));
+    }
     floor.move(0, 400);
     floor.show();
     QTime time(14, 5, 9);
@@ -72,24 +89,50 @@ int main(int argc, char *argv[])
     window.show();
     if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowExposed(&floor))
         return 1;
-    // An exercise whose question has the total 7, answered 5.
+    const auto click
+        = [&window](const QString &name) { window.findChild<QAbstractButton *>(name)->click(); };
+    // An exercise whose questions have the total 7 (the faces 3 and 4, then
+    // the same faces again).
     random.Add({ 7.5 / 13, 3.5 / 7, 4.5 / 7 });
-    window.findChild<QAbstractButton *>(QStringLiteral("Command6"))->click();
-    window.findChild<QAbstractButton *>(QStringLiteral("Command2(5)"))->click();
+    click(QStringLiteral("Command6"));
+    if (rateChanges) {
+        for (int i = 0; i < 3; ++i) {
+            random.Add({ 7.5 / 13 });
+            click(QStringLiteral("Command2(7)"));
+            click(QStringLiteral("Command1"));
+        }
+    } else {
+        click(QStringLiteral("Command2(5)"));
+    }
     // The ticks here are the only ones.
     window.findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
     settle();
+    const auto *rateText = window.findChild<QLineEdit *>(QStringLiteral("Text7"));
+    QString lastRate = rateText->text();
+    int rateChanged = 0;
 
     for (int round = 0; round < rounds; ++round) {
         measure("floor", ticks, [&] {
             time = time.addSecs(1);
             floor.Tick(time);
+            if (rateBox)
+                rateBox->setText(QString::number(time.second()));
         });
         measure("program", ticks, [&] {
             clock.Advance(1);
             BreluneProbe::Tick(window);
+            const QString rate = rateText->text();
+            rateChanged += rate != lastRate;
+            lastRate = rate;
         });
     }
-    std::printf("ticks %d\n", ticks);
+    // The figures count what they say they count.
+    if (rateChanged != (rateChanges ? ticks * rounds : 0)) {
+        std::fprintf(stderr, "clock_tick_cost: the rate changed at %d of %d ticks\n", rateChanged,
+                     ticks * rounds);
+        return 1;
+    }
+    // Whether Qt's accessibility bridge was serving a client while it ticked.
+    std::printf("ticks %d\naccessibility %s\n", ticks, QAccessible::isActive() ? "on" : "off");
     return 0;
 }

@@ -1,9 +1,11 @@
 // Starts each given program several times and reports the median time from
-// process start to its first frame, and the median peak resident memory, as
-// ratios to the first program given (the floor). The programs are started in
-// turn (A B C A B C ...), so that the machine's drift lands on all alike.
+// process start to its first frame and the median peak resident memory of
+// each, then the last program's medians beside each floor's: as a ratio of
+// times and a difference of memory. Every program but the last is a floor.
+// The programs are started in turn (A B C A B C ...), so that the machine's
+// drift lands on all alike.
 //
-//     startup_runner RUNS FLOOR PROGRAM...
+//     startup_runner RUNS FLOOR... PROGRAM
 
 #include <algorithm>
 #include <cstdio>
@@ -70,7 +72,7 @@ Run runOnce(const char *program)
 int main(int argc, char *argv[])
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: startup_runner RUNS FLOOR PROGRAM...\n");
+        std::fprintf(stderr, "usage: startup_runner RUNS FLOOR... PROGRAM\n");
         return 2;
     }
     const int runs = std::atoi(argv[1]);
@@ -85,16 +87,19 @@ int main(int argc, char *argv[])
             megabytes[p].push_back(run.peakMegabytes);
         }
     }
-    std::printf("%-28s %14s %14s %10s %12s\n", "program", "first frame", "peak memory",
-                "time ratio", "memory diff");
-    const double floorSeconds = median(seconds[0]);
-    const double floorMegabytes = median(megabytes[0]);
-    for (int p = 0; p < programs; ++p) {
+    const auto name = [&](int p) {
         const std::string path = argv[2 + p];
-        const std::string name = path.substr(path.rfind('/') + 1);
-        std::printf("%-28s %11.1f ms %11.1f MB %9.2fx %+9.1f MB\n", name.c_str(),
-                    median(seconds[p]) * 1000, median(megabytes[p]),
-                    median(seconds[p]) / floorSeconds, median(megabytes[p]) - floorMegabytes);
-    }
+        return path.substr(path.rfind('/') + 1);
+    };
+    std::printf("%-28s %14s %14s\n", "program", "first frame", "peak memory");
+    for (int p = 0; p < programs; ++p)
+        std::printf("%-28s %11.1f ms %11.1f MB\n", name(p).c_str(), median(seconds[p]) * 1000,
+                    median(megabytes[p]));
+    const int program = programs - 1;
+    for (int floor = program - 1; floor >= 0; --floor)
+        std::printf("%s against %s: first frame %.2fx, peak memory %+.1f MB\n",
+                    name(program).c_str(), name(floor).c_str(),
+                    median(seconds[program]) / median(seconds[floor]),
+                    median(megabytes[program]) - median(megabytes[floor]));
     return 0;
 }
