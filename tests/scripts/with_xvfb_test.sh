@@ -7,11 +7,15 @@
 set -eu
 with_xvfb=$1
 scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+# jobs -p inside the trap's command substitution would list no job: the
+# other server's id is kept instead.
+other_server=""
+trap 'kill $other_server 2>/dev/null || true; rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Another user's server on a display of its choosing.
 Xvfb -displayfd 3 -nolisten tcp 3>"$scratch/other" >/dev/null 2>&1 &
+other_server=$!
 for _ in $(seq 100); do
     grep -q '^[0-9][0-9]*$' "$scratch/other" 2>/dev/null && break
     sleep 0.1
