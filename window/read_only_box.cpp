@@ -97,9 +97,15 @@ public:
         return QRect(box()->mapToGlobal(character.topLeft().toPoint()), character.size().toSize());
     }
 
+    // The character drawn there: the line edit's own answer is the nearest
+    // place between characters, in the text as it would have placed it.
     int offsetAtPoint(const QPoint &point) const override
     {
-        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+        for (int offset = 0; offset < characterCount(); ++offset) {
+            if (characterRect(offset).contains(point))
+                return offset;
+        }
+        return -1;
     }
 
     void scrollToSubstring(int, int) override { }

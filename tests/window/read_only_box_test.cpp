@@ -4,6 +4,7 @@
 
 #include "window_driver.h"
 
+#include <QAccessible>
 #include <QStyle>
 
 namespace {
@@ -87,6 +88,37 @@ private slots:
                  qPrintable(QStringLiteral("%1 blank columns left of the text, %2 right of it")
                                 .arg(gaps.left)
                                 .arg(gaps.right)));
+    }
+
+    // A screen reader's view of the characters (to show or magnify the one
+    // read, or to read the one under the mouse) matches where they are drawn:
+    // left to right within the box, the text centred, and each character
+    // found again anywhere on its own place.
+    void charactersWhereDrawn()
+    {
+        WindowDriver pupil;
+        QVERIFY(pupil.shown);
+        auto *clock = pupil.find<QLineEdit>(QStringLiteral("Text3"));
+        clock->setText(QStringLiteral("00:00:00"));
+        QAccessibleTextInterface *text
+            = QAccessible::queryAccessibleInterface(clock)->textInterface();
+        QVERIFY(text);
+        const QRect box(clock->mapToGlobal(QPoint(0, 0)), clock->size());
+
+        int right = box.left();
+        for (int offset = 0; offset < text->characterCount(); ++offset) {
+            const QRect character = text->characterRect(offset);
+            QVERIFY2(box.contains(character), qPrintable(QString::number(offset)));
+            QVERIFY(character.left() >= right - 1);
+            right = character.right();
+            const int quarter = character.width() / 4;
+            QCOMPARE(text->offsetAtPoint(character.center() - QPoint(quarter, 0)), offset);
+            QCOMPARE(text->offsetAtPoint(character.center() + QPoint(quarter, 0)), offset);
+        }
+        const int leftGap = text->characterRect(0).left() - box.left();
+        const int rightGap = box.right() - right;
+        QVERIFY2(qAbs(leftGap - rightGap) <= 1,
+                 qPrintable(QStringLiteral("%1 left, %2 right").arg(leftGap).arg(rightGap)));
     }
 };
 
