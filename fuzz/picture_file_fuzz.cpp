@@ -5,6 +5,7 @@
 #include "picture_file.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -32,6 +33,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The image format plug-ins (GIF among them) load through the application.
     new QGuiApplication(*argc, *argv);
+    // As the program sets it at start-up.
+    QImageReader::setAllocationLimit(LargestPictureMegabytes);
     // The fuzzer calls this often: the reasons need not be printed.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.*=false"));
     folder = new QTemporaryDir;

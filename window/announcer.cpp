@@ -8,18 +8,22 @@
 
 namespace {
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 QAccessibleInterface *accessibleAnnouncer(const QString &className, QObject *object)
 {
     if (className != QLatin1String("Announcer") || !object->isWidgetType())
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
 }
+#endif
 
 } // namespace
 
 Announcer::Announcer(QWidget *parent) : QWidget(parent)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QAccessible::installFactory(accessibleAnnouncer); // Qt keeps a factory once
+#endif
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
@@ -49,11 +53,19 @@ bool Announcer::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-// A notification is spoken when it appears, so the message is hidden and
-// shown again: a second wrong answer is heard as the first was.
+// Said from the window, which screen readers know to be showing, and
+// politely, after what they are saying of the focus. Before Qt 6.8 there is
+// no announcement: a notification is spoken when it appears, so the message
+// is hidden and shown again, and a second wrong answer is heard as the first
+// was.
 void Announcer::Show(const QString &message)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(window(), message);
+    QAccessible::updateAccessibility(&announcement);
+#else
     hide();
     setAccessibleName(message);
     show();
+#endif
 }

@@ -3,8 +3,9 @@
 #include <QWidget>
 
 // Says a short message to screen readers without taking the focus from
-// where the pupil is. It has no size and draws nothing: screen readers
-// present it as a notification, speaking its name each time it is shown.
+// where the pupil is. It has no size and draws nothing: with Qt 6.8 it sends
+// the window's announcements; with an older Qt, screen readers present it
+// as a notification, speaking its name each time it is shown.
 class Announcer : public QWidget {
     Q_OBJECT
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 class Announcer;
+class ClientArea;
 class GraphicalButton;
 class OptionGroup;
 struct LayoutRow;
@@ -27,6 +28,8 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class ReadOnlyBox;
+class ResultBox;
 
 // How a screen reader names a cell that shows the given number of dots.
 QString DotsName(int dots);
@@ -115,7 +118,7 @@ private:
     // reported once.
     std::set<QString> unreadablePictures;
 
-    QWidget *client = nullptr;
+    ClientArea *client = nullptr;
     GraphicalButton *Command1 = nullptr;
     // The answer grid: four rows of ten, more than the largest total needs.
     static constexpr int AnswerButtonCount = 40;
@@ -125,14 +128,14 @@ private:
     GraphicalButton *Command5 = nullptr;
     GraphicalButton *Command6 = nullptr;
     GraphicalButton *Command7 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    QLineEdit *Text2 = nullptr;
-    QLineEdit *Text3 = nullptr;
+    ReadOnlyBox *Text1 = nullptr;
+    ReadOnlyBox *Text2 = nullptr;
+    ResultBox *Text3 = nullptr;
     QLineEdit *Text4 = nullptr;
-    QLineEdit *Text5 = nullptr;
-    QLineEdit *Text6 = nullptr;
-    QLineEdit *Text7 = nullptr;
-    QLineEdit *Text8 = nullptr;
+    ReadOnlyBox *Text5 = nullptr;
+    ResultBox *Text6 = nullptr;
+    ResultBox *Text7 = nullptr;
+    ResultBox *Text8 = nullptr;
     std::array<QLabel *, 2> Label1 {};
     std::array<QLabel *, 2> Label2 {};
     QLabel *Label3 = nullptr;

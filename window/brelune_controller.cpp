@@ -6,14 +6,15 @@
 #include "brelune.h"
 
 #include "announcer.h"
+#include "client_area.h"
 #include "colour_index.h"
 #include "draw_question.h"
 #include "exercise_clock.h"
 #include "graphical_button.h"
 #include "load_defaults.h"
 #include "picture_box.h"
+#include "result_box.h"
 #include "scores.h"
-#include "set_colours.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -88,7 +89,7 @@ void Brelune::NewQuestion()
 {
     DrawQuestion(state, random);
     Text5->setText(QStringLiteral("?"));
-    SetColours(Text5, Colour(ColourIndex::White));
+    Text5->SetBackground(Colour(ColourIndex::White));
     ShowCells();
     Frame2->show();
     // The keyboard lands on the answers before the focused " Suite  " goes,
@@ -122,7 +123,7 @@ void Brelune::Command5Click()
 void Brelune::Command6Click()
 {
     ClearGraph();
-    SetColours(Text3, Colour(ColourIndex::LightGreen));
+    Text3->SetBackground(Colour(ColourIndex::LightGreen));
     ResetScores(state);
     writeBox(Text6, QStringLiteral("0"));
     writeBox(Text8, QStringLiteral("0"));
@@ -138,7 +139,7 @@ void Brelune::Command6Click()
     state.FaceSum = NoRollYetSum;
     state.Target = NotDrawnTarget;
     NewQuestion();
-    SetColours(client, Colour(ColourIndex::Yellow));
+    client->SetColour(Colour(ColourIndex::Yellow));
     // The exercise time starts once the first question is shown.
     StartClock(state, clock);
     SwitchOnTimer1();
@@ -157,7 +158,7 @@ void Brelune::CheckAnswer()
     PlotAnswer();
     const bool right = JudgeAnswer(Text5->text().toStdString(), Text4->text().toStdString());
     if (right) {
-        SetColours(Text3, Colour(ColourIndex::White));
+        Text3->SetBackground(Colour(ColourIndex::White));
         Frame2->hide();
         Command7->setEnabled(true);
         for (QLabel *cell : Image1)
@@ -171,7 +172,7 @@ void Brelune::CheckAnswer()
         }
         for (QLabel *cell : Image1)
             cell->show();
-        SetColours(Text5, Colour(ColourIndex::LightGreen));
+        Text5->SetBackground(Colour(ColourIndex::LightGreen));
         Command1->show();
         Command1->setFocus();
         CountRightAnswer(state);
@@ -182,7 +183,7 @@ void Brelune::CheckAnswer()
         writeBox(Text7, toText(ComputeEfficiency(state, decimalSeparator)));
     } else {
         // The question stays: the pupil may answer again.
-        SetColours(Text5, Colour(ColourIndex::LightRed));
+        Text5->SetBackground(Colour(ColourIndex::LightRed));
         Picture3->show();
         Picture1->hide();
     }
@@ -196,7 +197,7 @@ void Brelune::CheckAnswer()
 void Brelune::Command1Click()
 {
     SwitchOnTimer1();
-    SetColours(Text3, Colour(ColourIndex::LightGreen));
+    Text3->SetBackground(Colour(ColourIndex::LightGreen));
     NewQuestion();
     // The pause runs until the next question is shown.
     AddPause(state, clock);
@@ -210,8 +211,8 @@ void Brelune::Command7Click()
     Command1->hide();
     Frame2->hide();
     writeBox(Text7, toText(ComputeEfficiency(state, decimalSeparator)));
-    SetColours(client, Colour(ColourIndex::LightBlue));
-    SetColours(Text3, Colour(ColourIndex::White));
+    client->SetColour(Colour(ColourIndex::LightBlue));
+    Text3->SetBackground(Colour(ColourIndex::White));
     Timer1->stop();
 }
 

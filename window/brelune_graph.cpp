@@ -7,6 +7,7 @@
 #include "colour_index.h"
 #include "leading_number.h"
 #include "picture_box.h"
+#include "result_box.h"
 
 #include <QLineEdit>
 

@@ -6,6 +6,7 @@
 
 #include "announcer.h"
 #include "brelune_config.h"
+#include "client_area.h"
 #include "colour_index.h"
 #include "graphical_button.h"
 #include "layout_row.h"
@@ -13,7 +14,7 @@
 #include "option_group.h"
 #include "picture_box.h"
 #include "pixel_art.h"
-#include "set_colours.h"
+#include "result_box.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -176,8 +177,7 @@ void Brelune::BuildLayout()
     // Controls without a font of their own use a small sans-serif face.
     setFont(msSansSerif(8));
 
-    client = named(new QWidget(this), QStringLiteral("client"));
-    SetColours(client, blue, black);
+    client = named(new ClientArea(blue, this), QStringLiteral("client"));
     setCentralWidget(client);
 
     // Each control goes behind those of its container made before it, so

@@ -5,6 +5,7 @@
 #include "brelune.h"
 
 #include "announcer.h"
+#include "result_box.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

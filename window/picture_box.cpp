@@ -108,7 +108,12 @@ void PictureBox::Drawing::Point(QPointF at, const QColor &colour)
     drawn |= dot;
 }
 
-void PictureBox::paintEvent(QPaintEvent *event)
+// The sunken border is drawn in whole screen pixels, each of its two lines
+// on the screen pixels that its layout pixel covers, so that it meets the
+// drawing area exactly at any scale: the toolkit's own panel, drawn with
+// lines at a fractional scale, can stray a pixel into the area or leave one
+// uncovered at the edge.
+void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect inside = contentsRect();
@@ -116,6 +121,23 @@ void PictureBox::paintEvent(QPaintEvent *event)
     picture.paint(&painter, QRect(inside.topLeft(), pictureSize));
     if (!canvas.isNull())
         painter.drawImage(QRectF(inside.topLeft(), QSizeF(canvas.size()) / canvasRatio), canvas);
-    painter.end();
-    QFrame::paintEvent(event);
+
+    const qreal ratio = devicePixelRatioF();
+    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const int width = qRound(this->width() * ratio);
+    const int height = qRound(this->height() * ratio);
+    const QColor shade = palette().color(QPalette::Dark);
+    const QColor light = palette().color(QPalette::Light);
+    for (int line = 0; line < lineWidth(); ++line) {
+        const int outer = qRound(line * ratio);
+        const int inner = qRound((line + 1) * ratio);
+        painter.fillRect(QRect(QPoint(outer, outer), QPoint(width - inner - 1, inner - 1)), shade);
+        painter.fillRect(QRect(QPoint(outer, outer), QPoint(inner - 1, height - inner - 1)), shade);
+        painter.fillRect(
+            QRect(QPoint(outer, height - inner), QPoint(width - outer - 1, height - outer - 1)),
+            light);
+        painter.fillRect(
+            QRect(QPoint(width - inner, outer), QPoint(width - outer - 1, height - outer - 1)),
+            light);
+    }
 }

@@ -108,9 +108,6 @@ PictureRead ReadPictureFile(const QString &path, QSize shownPixels)
         return problem(PictureProblem::Unreadable, file.errorString());
     }
     QImageReader reader(&file);
-    // A picture within the bounds never needs more; Qt refuses any larger
-    // allocation, whatever a damaged file claims later on.
-    reader.setAllocationLimit(int(LargestPicturePixels * 4 / (1024 * 1024)) + 1);
     if (!reader.canRead())
         return problem(PictureProblem::UnknownFormat,
                        QStringLiteral("not a picture the reader knows"));

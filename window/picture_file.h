@@ -12,6 +12,10 @@ Q_DECLARE_LOGGING_CATEGORY(pictureFiles)
 // a million pixels (4 MiB once decoded), many times what a cell needs even on
 // a dense screen.
 inline constexpr qint64 LargestPicturePixels = 1024 * 1024;
+// What decoding a picture within those bounds may take at most, in whole
+// megabytes: the program's limit on any one picture it reads, so that a
+// damaged file claiming more partway through is refused.
+inline constexpr int LargestPictureMegabytes = int(LargestPicturePixels * 4 / (1024 * 1024)) + 1;
 // The most a picture file may hold on disk: 8 MiB.
 inline constexpr qint64 LargestPictureBytes = 8 * 1024 * 1024;
 

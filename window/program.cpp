@@ -4,9 +4,10 @@
 #include "brelune_config.h"
 #include "display.h"
 #include "french.h"
-#include "steady_palette_style.h"
+#include "picture_file.h"
 
 #include <QApplication>
+#include <QImageReader>
 
 int RunProgram(int argc, char *argv[], const std::function<void(Brelune &)> &beforeShow)
 {
@@ -17,7 +18,9 @@ int RunProgram(int argc, char *argv[], const std::function<void(Brelune &)> &bef
     // class, which Qt takes from the application's name.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRELUNE_APP_ID));
     QCoreApplication::setApplicationName(QStringLiteral(BRELUNE_APP_ID));
-    QApplication::setStyle(new SteadyPaletteStyle(QApplication::style()->name()));
+    // The program reads no picture larger than its picture files may be,
+    // its own icons included.
+    QImageReader::setAllocationLimit(LargestPictureMegabytes);
     InstallFrenchTranslation(app);
     FastRandom random;
     SystemWallClock clock;

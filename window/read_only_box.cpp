@@ -123,11 +123,24 @@ QAccessibleInterface *accessibleReadOnlyBox(const QString &className, QObject *o
 
 } // namespace
 
-ReadOnlyBox::ReadOnlyBox(const QString &text, QWidget *parent) : QLineEdit(text, parent)
+ReadOnlyBox::ReadOnlyBox(const QString &text, QWidget *parent)
+    : QLineEdit(text, parent), background(palette().color(QPalette::Base))
 {
     QAccessible::installFactory(accessibleReadOnlyBox); // Qt keeps a factory once
     setReadOnly(true);
     setAlignment(Qt::AlignCenter);
+    // The style draws the frame over the colour the box has painted.
+    QPalette clear = palette();
+    clear.setColor(QPalette::Base, Qt::transparent);
+    setPalette(clear);
+}
+
+void ReadOnlyBox::SetBackground(const QColor &colour)
+{
+    if (colour == background)
+        return;
+    background = colour;
+    update();
 }
 
 // A line edit selects all its text when Tab reaches it, ready to be typed
@@ -177,11 +190,13 @@ QPointF ReadOnlyBox::TextPosition() const
 // it finds the characters under the mouse.
 void ReadOnlyBox::paintEvent(QPaintEvent *event)
 {
+    QPainter painter(this);
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), background);
     if (hasSelectedText()) {
+        painter.end();
         QLineEdit::paintEvent(event);
         return;
     }
-    QPainter painter(this);
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);

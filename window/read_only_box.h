@@ -15,10 +15,18 @@ public:
     // Where the text's baseline starts, centred in the box.
     QPointF TextPosition() const;
 
+    // The colour behind the text, which the box paints itself: a palette
+    // changed at every answer would be a new palette each time for the
+    // style, which keeps what it draws for each palette it sees.
+    QColor Background() const { return background; }
+    void SetBackground(const QColor &colour);
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QRect TextArea() const;
+
+    QColor background;
 };

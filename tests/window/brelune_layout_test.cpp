@@ -21,6 +21,14 @@
 
 namespace {
 
+// The colour the client area shows where no control ever stands: left of
+// " Suite  ", between the graph and the settings panel.
+QColor clientColour(const QMainWindow &window)
+{
+    const QImage shown = window.centralWidget()->grab().toImage();
+    return shown.pixelColor(QPoint(80, 200) * shown.devicePixelRatio());
+}
+
 // The kind of control, as the layout names it.
 QString kindOf(const QWidget *control)
 {
@@ -184,7 +192,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.centralWidget()->size(), QSize(470, 370));
-        QCOMPARE(window.centralWidget()->palette().color(QPalette::Window), QColor(0, 0, 255));
+        QCOMPARE(clientColour(window), QColor(0, 0, 255));
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("Brelune CP ")));
         QVERIFY(!window.windowIcon().isNull());
 
@@ -300,8 +308,7 @@ private slots:
         QCOMPARE(colours(), expected);
         questions.Add({ 5.5 / 13, 2.5 / 7, 3.5 / 7 });
         click("Command6"); // a question, on yellow
-        QCOMPARE(control(window, QStringLiteral("client"))->palette().color(QPalette::Window),
-                 QColor(255, 255, 0));
+        QCOMPARE(clientColour(window), QColor(255, 255, 0));
         QCOMPARE(colours(), expected);
         click("Command7"); // finished, on light blue
         QCOMPARE(colours(), expected);

@@ -7,6 +7,7 @@
 
 #include "window_driver.h"
 
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -295,9 +296,11 @@ private slots:
         QCOMPARE(pictureMessages, QStringList({ message(three, reason) }));
     }
 
-    // A teacher's large picture is decoded at the size its cell shows.
+    // A teacher's large picture is decoded at the size its cell shows, and
+    // reading it changes no limit of the rest of the program.
     void largePictureDecodedAtCellSize()
     {
+        const int limit = QImageReader::allocationLimit();
         PictureFolder folder;
         QVERIFY(folder.ready);
         QImage large(1000, 800, QImage::Format_RGB32);
@@ -312,6 +315,7 @@ private slots:
         QCOMPARE(shown.size(), cell->contentsRect().size() * cell->devicePixelRatioF());
         QCOMPARE(shown.pixelColor(10, 10), QColor(Qt::red));
         QCOMPARE(pictureMessages, QStringList());
+        QCOMPARE(QImageReader::allocationLimit(), limit);
     }
 };
 

@@ -43,7 +43,24 @@ public:
     void Clear() { events.clear(); }
 
     // What the window announced without moving the focus.
-    QStringList Announcements() const { return Names(QAccessible::ObjectShow, "Announcer"); }
+    QStringList Announcements() const
+    {
+        QStringList names;
+        for (const Event &event : events) {
+            if (IsAnnouncement(event))
+                names << event.name;
+        }
+        return names;
+    }
+
+    qsizetype FirstAnnouncement() const
+    {
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            if (IsAnnouncement(events[i]))
+                return qsizetype(i);
+        }
+        return -1;
+    }
 
     // The controls that received the focus, in order.
     QStringList Focused() const
@@ -75,23 +92,28 @@ public:
         return -1;
     }
 
-    QStringList Names(QAccessible::Event type, const char *control) const
+private:
+    // From Qt 6.8 the window announces; before, a notification appears.
+    static bool IsAnnouncement(const Event &event)
     {
-        QStringList names;
-        for (const Event &event : events) {
-            if (event.type == type && event.control == QLatin1String(control))
-                names << event.name;
-        }
-        return names;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        return event.type == QAccessible::Announcement;
+#else
+        return event.type == QAccessible::ObjectShow && event.control == QLatin1String("Announcer");
+#endif
     }
 
-private:
     static void Catch(QAccessibleEvent *event)
     {
         QAccessibleInterface *node = event->accessibleInterface();
         const QObject *object = event->object() ? event->object() : node ? node->object() : nullptr;
-        current->events.push_back({ event->type(), object ? object->objectName() : QString(),
-                                    node ? node->text(QAccessible::Name) : QString() });
+        QString name = node ? node->text(QAccessible::Name) : QString();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement)
+            name = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
+        current->events.push_back(
+            { event->type(), object ? object->objectName() : QString(), name });
     }
 
     static inline HeardEvents *current = nullptr;
@@ -158,7 +180,7 @@ private slots:
         QVERIFY(pupil.answer(4));
         QCOMPARE(heard.Announcements(), QStringList { "Bravo !" });
         QCOMPARE(heard.Focused().last(), QStringLiteral("Command1"));
-        QVERIFY(heard.IndexOf(QAccessible::ObjectShow, "Announcer") > heard.LastFocus());
+        QVERIFY(heard.FirstAnnouncement() > heard.LastFocus());
     }
 
     // After "Commencer" and after " Suite  " the keyboard is on the lowest
@@ -191,7 +213,7 @@ private slots:
         QCOMPARE(pupil.focused(), pupil.find(lowest));
         QCOMPARE(heard.Focused().last(), lowest);
         QCOMPARE(heard.Announcements(), QStringList { "Nouvelle question" });
-        QVERIFY(heard.IndexOf(QAccessible::ObjectShow, "Announcer") > heard.LastFocus());
+        QVERIFY(heard.FirstAnnouncement() > heard.LastFocus());
 
         QVERIFY(pupil.answer(8));
         QCOMPARE(pupil.focused(), pupil.find("Command1"));
@@ -259,7 +281,7 @@ private slots:
         pupil.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(pupil.window.get()));
         QTRY_COMPARE(heard.Announcements(), QStringList { "Minimum 11" });
-        QVERIFY(heard.IndexOf(QAccessible::ObjectShow, "Announcer") > heard.LastFocus());
+        QVERIFY(heard.FirstAnnouncement() > heard.LastFocus());
     }
 
     // Each read-only box gives its whole text as one run, so that a screen

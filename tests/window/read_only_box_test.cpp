@@ -2,6 +2,7 @@
 // the clock's "00:00:00" nearly fills its box, and a line edit left to itself
 // aligns such a text to the left.
 
+#include "read_only_box.h"
 #include "window_driver.h"
 
 #include <QAccessible>
@@ -28,7 +29,7 @@ InkGaps inkGaps(QLineEdit *box)
     const int lastColumn = qFloor((inside.right() + 1) * ratio) - 1;
     const int firstRow = qCeil(inside.top() * ratio);
     const int lastRow = qFloor((inside.bottom() + 1) * ratio) - 1;
-    const QColor background = box->palette().color(QPalette::Base);
+    const QColor background = static_cast<ReadOnlyBox *>(box)->Background();
     const auto inkIn = [&](int x) {
         for (int y = firstRow; y <= lastRow; ++y) {
             if (shown.pixelColor(x, y) != background)

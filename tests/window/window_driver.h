@@ -3,8 +3,10 @@
 #include "brelune.h"
 
 #include "brelune_probe.h"
+#include "client_area.h"
 #include "fake_clock.h"
 #include "fake_dialogs.h"
+#include "read_only_box.h"
 #include "scripted_random.h"
 #include "window_controls.h"
 
@@ -88,10 +90,10 @@ public:
     QString colours() const
     {
         const auto base = [this](const char *name) {
-            return find(QLatin1String(name))->palette().color(QPalette::Base).name();
+            return find<ReadOnlyBox>(QLatin1String(name))->Background().name();
         };
         QStringList parts = {
-            "window " + find(QStringLiteral("client"))->palette().color(QPalette::Window).name(),
+            "window " + find<ClientArea>(QStringLiteral("client"))->Colour().name(),
             QStringLiteral("Text3 ") + base("Text3"),
             QStringLiteral("Text5 \"%1\" on %2").arg(text(QStringLiteral("Text5")), base("Text5")),
         };

@@ -1,0 +1,61 @@
+// What the window works around in Qt, each shown on Qt's own widgets alone.
+// When one of these fails, Qt has changed: the part of the window named
+// beside it can then be made simpler or go.
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QtTest>
+
+class QtBehaviourTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // ResultBox: a line edit leaves the corners outside its rounded frame
+    // unpainted, so the focus frame of a neighbour that it overlaps from
+    // above shows through them. The result box paints what lies beneath
+    // itself, and stops while such a neighbour has the focus.
+    void lineEditCornersShowTheFocusedNeighbour()
+    {
+        QWidget parent;
+        parent.resize(120, 60);
+        QLineEdit elsewhere(&parent);
+        elsewhere.setGeometry(8, 32, 49, 19);
+        QLineEdit beneath(&parent);
+        beneath.setGeometry(56, 8, 49, 19);
+        QLineEdit front(&parent);
+        front.setGeometry(8, 8, 49, 19);
+        front.raise();
+        parent.show();
+        parent.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&parent));
+        // The front box's rounded bottom right corner, over the other's left
+        // edge: the two boxes overlap by a column, as the result boxes do.
+        const QPoint corner(56, 25);
+        elsewhere.setFocus();
+        const QColor unfocused = parent.grab().toImage().pixelColor(corner);
+        beneath.setFocus();
+        QVERIFY(beneath.hasFocus());
+        QVERIFY(parent.grab().toImage().pixelColor(corner) != unfocused);
+    }
+
+    // ReadOnlyBox: a line edit reports its text to screen readers in runs of
+    // no length, and its read-only text as editable; the box reports one
+    // run and read-only text.
+    void lineEditTextRunsAndState()
+    {
+        QLineEdit box(QStringLiteral("10"));
+        box.setReadOnly(true);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(&box);
+        QAccessibleTextInterface *text = node->textInterface();
+        QVERIFY(text);
+        int start = -1, end = -1;
+        text->attributes(0, &start, &end);
+        QCOMPARE(end - start, 0);
+        QVERIFY(node->state().editable);
+    }
+};
+
+QTEST_MAIN(QtBehaviourTest)
+#include "qt_behaviour_test.moc"
