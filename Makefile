@@ -1,15 +1,23 @@
 # The project's entry points; see README.md.
-.PHONY: all deps build run test package-check bench measure-clock fuzz package pictures screenshot clean
+.PHONY: all deps build run test package-check bench measure-clock fuzz dist package \
+	package-in-chroot reprotest autopkgtest pictures screenshot clean
 
 # The project's own builds treat warnings as errors; a distribution building
-# with plain cmake does not.
-CMAKE_FLAGS := -G Ninja -DBRELUNE_WERROR=ON
+# with plain cmake does not. They also build the tool that draws the pictures.
+CMAKE_FLAGS := -G Ninja -DBRELUNE_WERROR=ON -DBRELUNE_PICTURE_TOOL=ON
 BUILD := build
 SANITIZE_BUILD := build-sanitize
 RELEASE_BUILD := build-release
 FUZZ_BUILD := build-fuzz
 PACKAGE_BUILD := build-package
 PACKAGE_CHECK_BUILD := build-package-check
+# The release, as the latest entry of debian/changelog names it: 3.0 of 3.0-1.
+VERSION := $(shell sed -n '1s/^brelune-cp .\([0-9.]*\)-.*/\1/p' debian/changelog)
+DIST := brelune-cp-$(VERSION).tar.xz
+# Options of dpkg-buildpackage for `make package`, such as -b or -Pnocheck.
+PACKAGE_FLAGS ?=
+# The Debian releases `make package-in-chroot` builds on.
+CHROOT_RELEASES ?= bookworm trixie
 # How long `make fuzz` runs each target, in seconds.
 FUZZ_SECONDS ?= 60
 
@@ -35,12 +43,12 @@ test: build
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 	$(MAKE) --no-print-directory package-check
 
-# A packager's build: the package made afresh in a scratch folder by a
-# configure and build that cannot see GoogleTest, Google Benchmark or Qt Test,
-# then checked by lintian and for its hardening.
+# A packager's build: the packages made afresh in a scratch folder, without
+# the tests, by a build that cannot see GoogleTest, Google Benchmark or Qt
+# Test, then checked by lintian, for hardening and for installing here.
 package-check:
-	rm -rf $(PACKAGE_CHECK_BUILD)
-	scripts/without-test-libraries $(MAKE) --no-print-directory package PACKAGE_BUILD=$(PACKAGE_CHECK_BUILD)
+	scripts/without-test-libraries $(MAKE) --no-print-directory package \
+		PACKAGE_BUILD=$(PACKAGE_CHECK_BUILD) PACKAGE_FLAGS=-Pnocheck DEB_BUILD_OPTIONS=nocheck
 	scripts/check-package $(PACKAGE_CHECK_BUILD)
 
 bench: deps
@@ -55,20 +63,38 @@ measure-clock: deps
 	cmake --build $(RELEASE_BUILD) --target benchmarks
 	scripts/measure-clock $(RELEASE_BUILD)
 
-# Debian's own compile and link flags, hardening included (stack protector,
-# FORTIFY, read-only relocations bound at start-up), as dpkg-buildflags gives
-# them. Passed as the flags of every build type, not of one configuration.
-DEB_BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+# The release tarball, from the committed tree alone (HEAD), with the
+# commit's time on every file.
+dist:
+	git archive --format=tar --prefix=brelune-cp-$(VERSION)/ HEAD | xz -9 -T1 >$(DIST)
+	@echo $(DIST)
 
-# A Debian package of the program, installed under /usr, in build-package/.
-package: deps
-	cmake -S . -B $(PACKAGE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
-		-DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF \
-		-DCMAKE_CXX_FLAGS="$$($(DEB_BUILDFLAGS) CPPFLAGS) $$($(DEB_BUILDFLAGS) CXXFLAGS)" \
-		-DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_BUILDFLAGS) LDFLAGS)"
-	cmake --build $(PACKAGE_BUILD)
-	cd $(PACKAGE_BUILD) && cpack
-	@ls $(PACKAGE_BUILD)/*.deb
+# The Debian source and binary packages, built by dpkg-buildpackage from the
+# release tarball in build-package/; the tests run unless DEB_BUILD_OPTIONS
+# has nocheck.
+package: deps dist
+	rm -rf $(PACKAGE_BUILD)
+	mkdir -p $(PACKAGE_BUILD)
+	cp $(DIST) $(PACKAGE_BUILD)/brelune-cp_$(VERSION).orig.tar.xz
+	tar -C $(PACKAGE_BUILD) -xf $(DIST)
+	cd $(PACKAGE_BUILD)/brelune-cp-$(VERSION) && \
+		DEB_BUILD_OPTIONS="$(DEB_BUILD_OPTIONS)" dpkg-buildpackage -us -uc $(PACKAGE_FLAGS)
+	@ls $(PACKAGE_BUILD)/*.changes $(PACKAGE_BUILD)/*.deb
+
+# The source package built in a clean chroot of each of CHROOT_RELEASES, as
+# a user and without network, tests included; then lintian on the result.
+package-in-chroot: package
+	for release in $(CHROOT_RELEASES); do \
+		scripts/build-in-chroot $$release $(PACKAGE_BUILD)/brelune-cp_$(VERSION)-*.dsc || exit 1; \
+	done
+
+# Two builds of the source package, varied as reprotest varies them, compared.
+reprotest: package
+	scripts/reprotest $(PACKAGE_BUILD)/brelune-cp_$(VERSION)-*.dsc
+
+# The package's own test (debian/tests) against the package built here.
+autopkgtest: package
+	autopkgtest $(PACKAGE_BUILD)/*.changes -- null
 
 # Each fuzz target for FUZZ_SECONDS, from the committed seed inputs; what a
 # run learns stays in build-fuzz/corpus.
@@ -95,4 +121,4 @@ screenshot: build
 	QT_SCALE_FACTOR=2 scripts/screenshot $(BUILD)/window/brelune docs/screenshot-2.png
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(PACKAGE_CHECK_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(PACKAGE_CHECK_BUILD) $(DIST)

@@ -9,10 +9,8 @@ endif()
 set(expected
     bin/brelune
     share/applications/${APP_ID}.desktop
-    share/doc/${PACKAGE}/changelog.Debian.gz
-    share/doc/${PACKAGE}/copyright
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
-    share/man/man1/brelune.1.gz
+    share/man/man1/brelune.1
     share/metainfo/${APP_ID}.metainfo.xml)
 foreach(name img0 img1 img2 img3 img4 img5 img6 b r a v o !)
     list(APPEND expected share/${PACKAGE}/pictures/${name}.gif)
