@@ -81,20 +81,24 @@ package: deps dist
 		DEB_BUILD_OPTIONS="$(DEB_BUILD_OPTIONS)" dpkg-buildpackage -us -uc $(PACKAGE_FLAGS)
 	@ls $(PACKAGE_BUILD)/*.changes $(PACKAGE_BUILD)/*.deb
 
-# The source package built in a clean chroot of each of CHROOT_RELEASES, as
-# a user and without network, tests included; then lintian on the result.
-package-in-chroot: package
+# What follows checks the packages that `make package` built last.
+
+# The source package built in a fresh, plain chroot of each of
+# CHROOT_RELEASES, as a user and without network, tests included; then
+# lintian on the result, in build-package/RELEASE/.
+package-in-chroot:
 	for release in $(CHROOT_RELEASES); do \
-		scripts/build-in-chroot $$release $(PACKAGE_BUILD)/brelune-cp_$(VERSION)-*.dsc || exit 1; \
+		scripts/in-debian --fresh --share $(PACKAGE_BUILD) $$release \
+			scripts/build-source-package /srv/share/brelune-cp_$(VERSION)-1.dsc || exit 1; \
 	done
 
 # Two builds of the source package, varied as reprotest varies them, compared.
-reprotest: package
-	scripts/reprotest $(PACKAGE_BUILD)/brelune-cp_$(VERSION)-*.dsc
+reprotest:
+	scripts/reprotest $(PACKAGE_BUILD)/brelune-cp_$(VERSION)-1.dsc
 
 # The package's own test (debian/tests) against the package built here.
-autopkgtest: package
-	autopkgtest $(PACKAGE_BUILD)/*.changes -- null
+autopkgtest:
+	autopkgtest $(PACKAGE_BUILD)/brelune-cp_$(VERSION)-1_*.changes -- null
 
 # Each fuzz target for FUZZ_SECONDS, from the committed seed inputs; what a
 # run learns stays in build-fuzz/corpus.
