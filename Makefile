@@ -79,7 +79,7 @@ package: deps dist
 	tar -C $(PACKAGE_BUILD) -xf $(DIST)
 	cd $(PACKAGE_BUILD)/brelune-cp-$(VERSION) && \
 		DEB_BUILD_OPTIONS="$(DEB_BUILD_OPTIONS)" dpkg-buildpackage -us -uc $(PACKAGE_FLAGS)
-	@ls $(PACKAGE_BUILD)/*.changes $(PACKAGE_BUILD)/*.deb
+	@ls $(PACKAGE_BUILD)/*.changes
 
 # What follows checks the packages that `make package` built last.
 
