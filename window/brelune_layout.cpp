@@ -5,6 +5,7 @@
 #include "brelune.h"
 
 #include "announcer.h"
+#include "arrow_grid.h"
 #include "brelune_config.h"
 #include "client_area.h"
 #include "colour_index.h"
@@ -15,6 +16,7 @@
 #include "picture_box.h"
 #include "pixel_art.h"
 #include "result_box.h"
+#include "touch_pointer.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -195,6 +197,12 @@ void Brelune::BuildLayout()
 
     // Not a control of the layout: it has no place and shows nothing.
     announcer = named(new Announcer(client), QStringLiteral("Announcer"));
+
+    // The arrows walk the answers, which Tab takes one by one.
+    new ArrowGrid({ Command2.begin(), Command2.end() }, answerColumns, this);
+    // On a classroom's touch board a tap answers once and leaves nothing
+    // hovered.
+    new TouchPointer(this);
 
     const std::vector<QWidget *> tabOrder = TabOrder();
     for (std::size_t i = 1; i < tabOrder.size(); ++i)

@@ -1,5 +1,6 @@
 // The window from the keyboard: Enter presses the focused button, as Space
-// does; the options are one stop of the Tab order.
+// does; the options are one stop of the Tab order; the arrows walk the
+// enabled answers and never leave them.
 
 #include "window_driver.h"
 
@@ -15,6 +16,40 @@ bool press(WindowDriver &pupil, const char *name, Qt::Key key)
     button->setFocus(Qt::TabFocusReason);
     QTest::keyClick(button, key);
     return true;
+}
+
+// Sets the range of totals through the settings panel and starts an
+// exercise from the keyboard; false when a step could not be taken.
+bool startWithRange(WindowDriver &pupil, int minimum, int maximum)
+{
+    if (!pupil.click(QStringLiteral("Command5")))
+        return false;
+    // The maximum first, so that a minimum above the present maximum stands.
+    pupil.dialogs.Answer({ QString::number(maximum), QString::number(minimum) });
+    if (!press(pupil, "Command4", Qt::Key_Space) || !press(pupil, "Command3", Qt::Key_Space))
+        return false;
+    // The first question's total is the lowest, with the largest faces first.
+    const int cells = BreluneProbe::State(*pupil.window).CellCount;
+    std::vector<int> faces;
+    for (int i = 0, left = minimum; minimum > 0 && i < cells; left -= faces.back(), ++i)
+        faces.push_back(std::min(left, 6));
+    pupil.question(minimum, faces);
+    return press(pupil, "Command6", Qt::Key_Return);
+}
+
+QString focused(const WindowDriver &pupil)
+{
+    const QWidget *focus = pupil.window->focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+Qt::Key arrow(const QString &name)
+{
+    static const QHash<QString, Qt::Key> keys = { { QStringLiteral("Left"), Qt::Key_Left },
+                                                  { QStringLiteral("Right"), Qt::Key_Right },
+                                                  { QStringLiteral("Up"), Qt::Key_Up },
+                                                  { QStringLiteral("Down"), Qt::Key_Down } };
+    return keys.value(name);
 }
 
 } // namespace
@@ -93,6 +128,90 @@ private slots:
         QCOMPARE(focused(), QStringLiteral("Command3"));
         QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
         QCOMPARE(focused(), QStringLiteral("Option1(2)"));
+    }
+
+    void arrowsWalkTheEnabledAnswers_data()
+    {
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("landing");
+        // The grid is four rows of ten, 0 at the top left.
+        QTest::newRow("0-12: Right") << 0 << 12 << 0 << "Right" << 1;
+        QTest::newRow("0-12: Left from the lowest stays") << 0 << 12 << 0 << "Left" << 0;
+        QTest::newRow("0-12: Up from the top row stays") << 0 << 12 << 4 << "Up" << 4;
+        QTest::newRow("0-12: Down") << 0 << 12 << 2 << "Down" << 12;
+        QTest::newRow("0-12: Down onto a disabled answer stays") << 0 << 12 << 3 << "Down" << 3;
+        QTest::newRow("0-12: Right from the highest stays") << 0 << 12 << 12 << "Right" << 12;
+        QTest::newRow("0-12: Right at the end of a row") << 0 << 12 << 9 << "Right" << 10;
+        QTest::newRow("0-12: Left at the start of a row") << 0 << 12 << 10 << "Left" << 9;
+        QTest::newRow("0-12: Up") << 0 << 12 << 11 << "Up" << 1;
+        QTest::newRow("5-25: Left from the lowest stays") << 5 << 25 << 5 << "Left" << 5;
+        QTest::newRow("5-25: Up onto a disabled answer stays") << 5 << 25 << 14 << "Up" << 14;
+        QTest::newRow("5-25: Up") << 5 << 25 << 15 << "Up" << 5;
+        QTest::newRow("5-25: Down twice") << 5 << 25 << 5 << "Down Down" << 25;
+        QTest::newRow("5-25: Down past the highest stays") << 5 << 25 << 16 << "Down Down" << 16;
+        QTest::newRow("5-25: Right from the highest stays") << 5 << 25 << 25 << "Right" << 25;
+        QTest::newRow("30-36: Down from the last row stays") << 30 << 36 << 33 << "Down" << 33;
+        QTest::newRow("30-36: Right to the end and back")
+            << 30 << 36 << 35 << "Right Right Left" << 35;
+        QTest::newRow("7-8: across and back") << 7 << 8 << 8 << "Left Up Down Right Right" << 8;
+    }
+
+    // Left and Right go to the previous or next enabled answer, Up and Down
+    // to the one a row above or below; where there is none, the focus stays.
+    void arrowsWalkTheEnabledAnswers()
+    {
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(int, start);
+        QFETCH(QString, keys);
+        QFETCH(int, landing);
+        WindowDriver pupil;
+        QVERIFY(startWithRange(pupil, minimum, maximum));
+        QCOMPARE(pupil.enabledAnswers(), QStringLiteral("%1-%2").arg(minimum).arg(maximum));
+        QCOMPARE(focused(pupil), QStringLiteral("Command2(%1)").arg(minimum));
+        pupil.find(QStringLiteral("Command2(%1)").arg(start))->setFocus(Qt::TabFocusReason);
+        for (const QString &key : keys.split(' '))
+            QTest::keyClick(pupil.window->focusWidget(), arrow(key));
+        QCOMPARE(focused(pupil), QStringLiteral("Command2(%1)").arg(landing));
+        // Nothing was answered on the way.
+        QCOMPARE(pupil.text("Text6"), QStringLiteral("0"));
+    }
+
+    // A whole exercise with the arrows and Enter alone: the focus starts on
+    // the lowest answer after "Commencer" and after " Suite  ", and Tab still
+    // walks the answers from the highest down.
+    void exerciseWithArrowsAndEnter()
+    {
+        WindowDriver pupil;
+        QVERIFY(startWithRange(pupil, 3, 9));
+        QCOMPARE(focused(pupil), QStringLiteral("Command2(3)"));
+        QTest::keyClick(pupil.window->focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(focused(pupil), QStringLiteral("Command2(4)"));
+        pupil.question(5, { 2, 3 });
+        QVERIFY(press(pupil, "Command7", Qt::Key_Return));
+        QVERIFY(press(pupil, "Command6", Qt::Key_Return));
+        const auto key
+            = [&pupil](Qt::Key key) { QTest::keyClick(pupil.window->focusWidget(), key); };
+        key(Qt::Key_Right);
+        key(Qt::Key_Return);
+        QCOMPARE(pupil.text("Text6"), QStringLiteral(" 0/ 1"));
+        key(Qt::Key_Right);
+        key(Qt::Key_Return);
+        QCOMPARE(pupil.text("Text6"), QStringLiteral(" 1/ 2"));
+        QCOMPARE(focused(pupil), QStringLiteral("Command1"));
+        pupil.question(9, { 4, 5 });
+        key(Qt::Key_Return);
+        QCOMPARE(focused(pupil), QStringLiteral("Command2(3)"));
+        key(Qt::Key_Backtab);
+        key(Qt::Key_Down);
+        QCOMPARE(focused(pupil), QStringLiteral("Command2(4)"));
+        for (int i = 0; i < 6; ++i)
+            key(Qt::Key_Right);
+        key(Qt::Key_Enter);
+        QCOMPARE(pupil.text("Text6"), QStringLiteral(" 2/ 3"));
     }
 };
 

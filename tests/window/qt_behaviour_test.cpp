@@ -4,6 +4,9 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPointingDevice>
+#include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 
 class QtBehaviourTest : public QObject {
@@ -54,6 +57,36 @@ private slots:
         text->attributes(0, &start, &end);
         QCOMPARE(end - start, 0);
         QVERIFY(node->state().editable);
+    }
+
+    // TouchPointer: Qt turns a tap into a click and leaves the pointer where
+    // the finger was, so the tapped button stays under the mouse and Qt
+    // shows its tooltip when asked there. TouchPointer moves the pointer out
+    // of the window after a tap and keeps tooltips for the mouse.
+    void tapLeavesThePointerOnTheButton()
+    {
+        QWidget window;
+        window.resize(100, 60);
+        QPushButton button(QStringLiteral("3"), &window);
+        button.setGeometry(10, 10, 40, 30);
+        button.setToolTip(QStringLiteral("3"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        int clicks = 0;
+        connect(&button, &QPushButton::clicked, this, [&clicks] { ++clicks; });
+
+        QPointingDevice *screen = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+        const QPoint at(30, 25);
+        QTest::touchEvent(&window, screen).press(0, at, &window);
+        QTest::touchEvent(&window, screen).release(0, at, &window);
+        QCoreApplication::processEvents();
+        QCOMPARE(clicks, 1);
+        QVERIFY(button.underMouse());
+
+        QHelpEvent rest(QEvent::ToolTip, QPoint(20, 15), window.mapToGlobal(at));
+        QCoreApplication::sendEvent(&button, &rest);
+        QVERIFY(QToolTip::isVisible());
+        QToolTip::hideText();
     }
 };
 

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 // A shown window on fake seams, with the means to click it as a pupil would
 // and to read what it shows.
@@ -57,7 +58,7 @@ public:
 
     // Scripts the random numbers of a question with the given total and faces
     // (the faces of a repeated total are not rolled).
-    void question(int total, std::initializer_list<int> faces)
+    void question(int total, const std::vector<int> &faces)
     {
         const ExerciseState &state = BreluneProbe::State(*window);
         random.Add({ (total - state.MinValue + 0.5) / (state.MaxValue + 1 - state.MinValue) });
