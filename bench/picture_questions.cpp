@@ -12,6 +12,7 @@
 //     picture_questions run QUESTIONS         (on a display, from a folder)
 
 #include "brelune.h"
+#include "picture_files.h"
 #include "program.h"
 
 #include <QAbstractButton>
@@ -35,9 +36,6 @@
 
 namespace {
 
-const char *const pictureNames[]
-    = { "img0", "img1", "img2", "img3", "img4", "img5", "img6", "b", "r", "a", "v", "o", "!" };
-
 double now()
 {
     timespec time {};
@@ -54,11 +52,10 @@ int makePictures(const char *program, const char *folder, int side)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QDir().mkpath(QString::fromLocal8Bit(folder));
-    for (const char *name : pictureNames) {
-        const QImage picture
-            = QImage(QStringLiteral(":/pictures/%1.gif").arg(name)).scaled(side, side);
-        if (!picture.save(QStringLiteral("%1/%2.gif").arg(QString::fromLocal8Bit(folder), name),
-                          "PNG"))
+    for (const std::string_view file : PictureFileNames) {
+        const QString name = QString::fromLatin1(file.data(), qsizetype(file.size()));
+        const QImage picture = QImage(QStringLiteral(":/pictures/") + name).scaled(side, side);
+        if (!picture.save(QStringLiteral("%1/%2").arg(QString::fromLocal8Bit(folder), name), "PNG"))
             return 1;
     }
     return 0;

@@ -1,6 +1,13 @@
 #include "load_defaults.h"
 
+#include "picture_files.h"
+
+#include <algorithm>
 #include <chrono>
+#include <tuple>
+
+static_assert(PictureFileNames.size() == std::tuple_size_v<decltype(ExerciseState::PictureFiles)>,
+              "pictures/names.txt names a face for each of 0 to 6 dots and a letter for each cell");
 
 void LoadDefaults(ExerciseState &state, RandomSource &random)
 {
@@ -10,9 +17,7 @@ void LoadDefaults(ExerciseState &state, RandomSource &random)
     random.Seed(static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
     state.CellCount = 2;
-    state.PictureFiles
-        = { "img0.gif", "img1.gif", "img2.gif", "img3.gif", "img4.gif", "img5.gif", "img6.gif",
-            "b.gif",    "r.gif",    "a.gif",    "v.gif",    "o.gif",    "!.gif" };
+    std::ranges::copy(PictureFileNames, state.PictureFiles.begin());
     state.MaxValue = 12;
     state.MinValue = 0;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 
 namespace {
 
@@ -28,10 +29,13 @@ TEST(LoadDefaults, SetsTheDefaultSettings)
     EXPECT_EQ(state.CellCount, 2);
     EXPECT_EQ(state.MinValue, 0);
     EXPECT_EQ(state.MaxValue, 12);
-    const std::array<std::string, 13> pictures
-        = { "img0.gif", "img1.gif", "img2.gif", "img3.gif", "img4.gif", "img5.gif", "img6.gif",
-            "b.gif",    "r.gif",    "a.gif",    "v.gif",    "o.gif",    "!.gif" };
-    EXPECT_EQ(state.PictureFiles, pictures);
+    // The face with d dots is "imgd.gif"; the cells' letters spell "bravo!".
+    for (int dots = 0; dots <= LargestFace; ++dots)
+        EXPECT_EQ(state.PictureFiles[dots], "img" + std::to_string(dots) + ".gif");
+    const std::string successWord = "bravo!";
+    for (int cell = 0; cell < LargestCellCount; ++cell)
+        EXPECT_EQ(state.PictureFiles[FirstLetterPicture + cell],
+                  successWord[cell] + std::string(".gif"));
     EXPECT_EQ(state.Target, 0);
     EXPECT_EQ(state.FaceSum, 0);
     EXPECT_EQ(state.Score, 0);

@@ -12,8 +12,10 @@ set(expected
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/man/man1/brelune.1
     share/metainfo/${APP_ID}.metainfo.xml)
-foreach(name img0 img1 img2 img3 img4 img5 img6 b r a v o !)
-    list(APPEND expected share/${PACKAGE}/pictures/${name}.gif)
+# The picture files of the one list, pictures/names.txt.
+file(STRINGS ${PICTURE_LIST} pictures)
+foreach(name IN LISTS pictures)
+    list(APPEND expected share/${PACKAGE}/pictures/${name})
 endforeach()
 # Icons at every size that menus, docks and software centres ask for.
 set(icon_sizes 16 22 24 32 48 64 128 256)

@@ -141,9 +141,8 @@ private slots:
                        { "Option1Group", "Nombre de cases:", QAccessible::Client },
                        { "Label5", "Zoé", QAccessible::StaticText } });
         // The options belong to one group, named by the label above them.
-        for (int i = 0; i < 6; ++i) {
-            QAccessibleInterface *option = QAccessible::queryAccessibleInterface(
-                pupil.find(QStringLiteral("Option1(%1)").arg(i)));
+        for (QRadioButton *button : BreluneProbe::Options(*pupil.window)) {
+            QAccessibleInterface *option = QAccessible::queryAccessibleInterface(button);
             QCOMPARE(option->parent()->text(QAccessible::Name), QStringLiteral("Nombre de cases:"));
             const auto labels = option->relations(QAccessible::Label);
             QCOMPARE(labels.size(), 1);

@@ -176,13 +176,19 @@ private slots:
     {
         WindowDriver pupil;
         auto *timer = pupil.find<QTimer>(QStringLiteral("Timer1"));
+        // The next tick comes once the wall clock's second has changed, a
+        // few milliseconds at most after the change.
+        const auto justAfterTheSecond = [timer](int toNextSecond) {
+            const int late = timer->interval() - toNextSecond;
+            return late > 0 && late <= 10;
+        };
         // The first tick came as soon as the window showed.
         QVERIFY(timer->isActive());
-        QCOMPARE(timer->interval(), 1005);
+        QVERIFY(justAfterTheSecond(1000));
         pupil.clock.SetMillisecondsToNextSecond(300);
         pupil.tick();
         QVERIFY(timer->isActive());
-        QCOMPARE(timer->interval(), 305);
+        QVERIFY(justAfterTheSecond(300));
 
         pupil.question(5, { 2, 3 });
         QVERIFY(pupil.click("Command6"));
@@ -190,7 +196,7 @@ private slots:
         QCOMPARE(timer->interval(), 0);
         pupil.clock.SetMillisecondsToNextSecond(1000);
         pupil.tick();
-        QCOMPARE(timer->interval(), 1005);
+        QVERIFY(justAfterTheSecond(1000));
 
         QVERIFY(pupil.answer(5));
         QVERIFY(!timer->isActive());

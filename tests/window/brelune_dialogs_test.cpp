@@ -3,21 +3,16 @@
 // runs twice: as on a machine without Qt's translations, then with Qt's French
 // translation installed; the buttons are French both times.
 
-#include "brelune.h"
 #include "dialogs.h"
 #include "french.h"
 
-#include "fake_clock.h"
-#include "scripted_random.h"
+#include "window_driver.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
-#include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QtTest>
 
 #include <functional>
 
@@ -106,11 +101,8 @@ private slots:
     // as plain text, blanks included.
     void messageBoxThroughTheWindow()
     {
-        ScriptedRandom random;
-        FakeClock clock;
         QtDialogs dialogs;
-        Brelune window(random, clock, dialogs);
-        window.show();
+        WindowDriver pupil({ .dialogs = &dialogs });
         QMessageBox::Icon icon = QMessageBox::Critical;
         QString title, text;
         Qt::TextFormat format = Qt::AutoText;
@@ -126,7 +118,7 @@ private slots:
             buttons = buttonTexts(box);
             box->button(QMessageBox::Ok)->click();
         });
-        window.findChild<QAction *>(QStringLiteral("aide"))->trigger();
+        pupil.find<QAction>(QStringLiteral("aide"))->trigger();
         QCOMPARE(icon, QMessageBox::NoIcon);
         QCOMPARE(title, QStringLiteral("Aide de Brelune CP"));
         QVERIFY(text.startsWith(QStringLiteral("Il faut compter")));
@@ -137,12 +129,9 @@ private slots:
     // Cancelling the name dialog by its French button erases the name.
     void cancelButtonThroughTheWindow()
     {
-        ScriptedRandom random;
-        FakeClock clock;
         QtDialogs dialogs;
-        Brelune window(random, clock, dialogs);
-        window.show();
-        auto *name = window.findChild<QLabel *>(QStringLiteral("Label5"));
+        WindowDriver pupil({ .dialogs = &dialogs });
+        auto *name = pupil.find<QLabel>(QStringLiteral("Label5"));
         name->setText(QStringLiteral("Léa"));
         bool clicked = false;
         whenOpen([&clicked](QWidget *widget) {
@@ -157,7 +146,7 @@ private slots:
                 }
             }
         });
-        window.findChild<QAction *>(QStringLiteral("Saisie_nom"))->trigger();
+        pupil.find<QAction>(QStringLiteral("Saisie_nom"))->trigger();
         QVERIFY(clicked);
         QCOMPARE(name->text(), QString());
     }
@@ -165,20 +154,16 @@ private slots:
     // The name typed into the real dialog reaches the results frame.
     void nameThroughTheWindow()
     {
-        ScriptedRandom random;
-        FakeClock clock;
         QtDialogs dialogs;
-        Brelune window(random, clock, dialogs);
-        window.show();
+        WindowDriver pupil({ .dialogs = &dialogs });
         whenOpen([](QWidget *widget) {
             if (auto *dialog = qobject_cast<QInputDialog *>(widget)) {
                 dialog->setTextValue(QStringLiteral("Léa"));
                 dialog->accept();
             }
         });
-        window.findChild<QAction *>(QStringLiteral("Saisie_nom"))->trigger();
-        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("Label5"))->text(),
-                 QStringLiteral("Léa"));
+        pupil.find<QAction>(QStringLiteral("Saisie_nom"))->trigger();
+        QCOMPARE(pupil.text("Label5"), QStringLiteral("Léa"));
     }
 
 private:

@@ -1,15 +1,6 @@
-#include "brelune.h"
-#include "colour_index.h"
 #include "picture_box.h"
-#include "scores.h"
 
-#include "brelune_probe.h"
-#include "fake_clock.h"
-#include "fake_dialogs.h"
-#include "scripted_random.h"
-
-#include <QLineEdit>
-#include <QtTest>
+#include "window_driver.h"
 
 namespace {
 
@@ -23,80 +14,75 @@ struct Plot {
     QColor colour;
 };
 
-} // namespace
-
-class BreluneGraphTest : public QObject {
-    Q_OBJECT
-
-private:
-    ScriptedRandom random;
-    FakeClock clock;
-    FakeDialogs dialogs;
-
-    // A shown window with the given range, its graph cleared as at the start
-    // of an exercise.
-    std::unique_ptr<Brelune> window(int minValue, int maxValue)
+// A shown window that a pupil answers, and what its graph shows.
+class GraphWindow : public WindowDriver {
+public:
+    GraphWindow()
     {
-        auto shown = std::make_unique<Brelune>(random, clock, dialogs);
-        ExerciseState &state = BreluneProbe::State(*shown);
-        state.MinValue = minValue;
-        state.MaxValue = maxValue;
-        shown->show();
-        [&] { QVERIFY(QTest::qWaitForWindowExposed(shown.get())); }();
-        BreluneProbe::ClearGraph(*shown);
-        ResetScores(state);
-        return shown;
+        [this] { QVERIFY(shown); }();
     }
 
-    // Answers as the answer buttons do: the caption in the answer box, then
-    // the plot, for a question of the given total.
-    static void answer(Brelune &window, int target, int answer)
+    // Starts an exercise whose first question has the given total and faces.
+    void start(int total, std::initializer_list<int> faces)
     {
-        BreluneProbe::State(window).Target = target;
-        window.findChild<QLineEdit *>(QStringLiteral("Text5"))->setText(QString::number(answer));
-        BreluneProbe::PlotAnswer(window);
+        question(total, faces);
+        QVERIFY(click(QStringLiteral("Command6")));
     }
 
-    static PictureBox *graph(Brelune &window)
+    // Types the entries in order into the open settings panel, each into
+    // the dialog of the "Changer" button given with it.
+    void enter(std::initializer_list<std::pair<const char *, const char *>> entries)
     {
-        return window.findChild<PictureBox *>(QStringLiteral("Picture2"));
+        for (const auto &[button, typed] : entries) {
+            dialogs.Answer({ QString::fromLatin1(typed) });
+            QVERIFY(click(QLatin1String(button)));
+        }
     }
+
+    PictureBox *graph() const { return find<PictureBox>(QStringLiteral("Picture2")); }
 
     // The colour of the pixel where a point in millimetres lands.
-    static QColor at(Brelune &window, double x, double y)
+    QColor at(double x, double y) const
     {
-        PictureBox *box = graph(window);
+        PictureBox *box = graph();
         const QImage image = box->grab().toImage();
         const QPoint pixel = box->contentsRect().topLeft() + box->ToPixels({ x, y });
         return image.pixelColor(pixel * image.devicePixelRatio());
     }
 
-    static void expectPlots(Brelune &window, const std::vector<Plot> &plots)
+    void expectPlots(const std::vector<Plot> &plots) const
     {
         for (const Plot &plot : plots)
-            QVERIFY2(at(window, plot.x, plot.y) == plot.colour,
+            QVERIFY2(at(plot.x, plot.y) == plot.colour,
                      qPrintable(QStringLiteral("(%1, %2) mm is %3, not %4")
                                     .arg(plot.x)
                                     .arg(plot.y)
-                                    .arg(at(window, plot.x, plot.y).name(), plot.colour.name())));
+                                    .arg(at(plot.x, plot.y).name(), plot.colour.name())));
     }
+};
+
+} // namespace
+
+class BreluneGraphTest : public QObject {
+    Q_OBJECT
 
 private slots:
     // A millimetre is 96 / 25.4 pixels from the box's inner top-left corner.
     void millimetresToPixels()
     {
-        auto shown = window(0, 12);
-        QCOMPARE(graph(*shown)->ToPixels({ 0, 0 }), QPoint(0, 0));
-        QCOMPARE(graph(*shown)->ToPixels({ 1, 4 }), QPoint(4, 15));
-        QCOMPARE(graph(*shown)->ToPixels({ 20, 42 }), QPoint(76, 159));
+        GraphWindow pupil;
+        QCOMPARE(pupil.graph()->ToPixels({ 0, 0 }), QPoint(0, 0));
+        QCOMPARE(pupil.graph()->ToPixels({ 1, 4 }), QPoint(4, 15));
+        QCOMPARE(pupil.graph()->ToPixels({ 20, 42 }), QPoint(76, 159));
     }
 
     // The first answer draws both marks, the row markers and one point at
     // x = 1, in the answer's row.
     void firstAnswerOfTheDefaultRange()
     {
-        auto shown = window(0, 12);
-        answer(*shown, 5, 5);
+        GraphWindow pupil;
+        pupil.start(5, { 2, 3 });
+        QVERIFY(pupil.answer(5));
         std::vector<Plot> plots = {
             // the upper mark at y = 2: white, red, white, red, with gaps
             { 0, 2, white },
@@ -124,95 +110,108 @@ private slots:
         };
         for (int v = 0; v <= 12; ++v)
             plots.push_back({ 0, v + 4.0, white });
-        expectPlots(*shown, plots);
+        pupil.expectPlots(plots);
     }
 
     // The widest range keeps its lower mark inside the box.
     void widestRange()
     {
-        auto shown = window(0, 36);
-        answer(*shown, 36, 36);
-        expectPlots(*shown,
-                    { { 0, 2, white },
-                      { 0, 42, white },
-                      { 18, 42, red },
-                      { 0, 40, white },
-                      { 1, 40, green } });
+        GraphWindow pupil;
+        QVERIFY(pupil.click("Command5"));
+        pupil.enter({ { "Command4", "36" } }); // six cells, to hold 36
+        pupil.start(36, { 6, 6, 6, 6, 6, 6 });
+        QVERIFY(pupil.answer(36));
+        pupil.expectPlots({ { 0, 2, white },
+                            { 0, 42, white },
+                            { 18, 42, red },
+                            { 0, 40, white },
+                            { 1, 40, green } });
     }
 
     void singleTotalRange()
     {
-        auto shown = window(18, 18);
-        answer(*shown, 18, 18);
-        expectPlots(*shown,
-                    { { 0, 20, white },
-                      { 6, 20, red },
-                      { 0, 21, black },
-                      { 0, 22, white },
-                      { 1, 22, green },
-                      { 0, 23, black },
-                      { 0, 24, white },
-                      { 16, 24, red } });
+        GraphWindow pupil;
+        // 18 to 20 on six cells, then three cells, which hold 18 at most.
+        QVERIFY(pupil.click("Command5"));
+        QVERIFY(pupil.click("Option1(5)"));
+        pupil.enter({ { "Command4", "20" }, { "Command3", "18" } });
+        QVERIFY(pupil.click("Option1(2)"));
+        QCOMPARE(pupil.enabledAnswers(), QStringLiteral("18-18"));
+        pupil.start(18, { 6, 6, 6 });
+        QVERIFY(pupil.answer(18));
+        pupil.expectPlots({ { 0, 20, white },
+                            { 6, 20, red },
+                            { 0, 21, black },
+                            { 0, 22, white },
+                            { 1, 22, green },
+                            { 0, 23, black },
+                            { 0, 24, white },
+                            { 16, 24, red } });
     }
 
     // Total 5 answered 7, 7 and 5: two red points in row 7, then a green one
     // in row 5; a number right once and wrong once gets both colours.
     void answersLineUpInTheirRows()
     {
-        auto shown = window(0, 12);
-        answer(*shown, 5, 7);
-        answer(*shown, 5, 7);
-        answer(*shown, 5, 5);
-        answer(*shown, 7, 7);
-        expectPlots(*shown,
-                    { { 1, 11, red },
-                      { 2, 11, red },
-                      { 3, 11, green },
-                      { 4, 11, black },
-                      { 1, 9, green },
-                      { 2, 9, black } });
-        QCOMPARE(BreluneProbe::State(*shown).AnswerCounts[7], 3);
-        QCOMPARE(BreluneProbe::State(*shown).PlayerAnswer, 7);
+        GraphWindow pupil;
+        pupil.start(5, { 2, 3 });
+        QVERIFY(pupil.answer(7));
+        QVERIFY(pupil.answer(7));
+        QVERIFY(pupil.answer(5));
+        pupil.question(7, { 3, 4 });
+        QVERIFY(pupil.click("Command1"));
+        QVERIFY(pupil.answer(7));
+        pupil.expectPlots({ { 1, 11, red },
+                            { 2, 11, red },
+                            { 3, 11, green },
+                            { 4, 11, black },
+                            { 1, 9, green },
+                            { 2, 9, black } });
+        QCOMPARE(BreluneProbe::State(*pupil.window).AnswerCounts[7], 3);
+        QCOMPARE(BreluneProbe::State(*pupil.window).PlayerAnswer, 7);
     }
 
     void answerZeroLiesInTheFirstRow()
     {
-        auto shown = window(0, 12);
-        answer(*shown, 0, 0);
-        expectPlots(*shown, { { 1, 4, green }, { 0, 4, white } });
+        GraphWindow pupil;
+        pupil.start(0, {});
+        QVERIFY(pupil.answer(0));
+        pupil.expectPlots({ { 1, 4, green }, { 0, 4, white } });
     }
 
-    // Clearing leaves the box black, and the next answer starts at x = 1.
-    void clearingBlanksTheGraph()
+    // A new exercise starts on a black box, and its first answer at x = 1.
+    void newExerciseBlanksTheGraph()
     {
-        auto shown = window(0, 12);
-        answer(*shown, 5, 7);
-        answer(*shown, 5, 7);
-        BreluneProbe::ClearGraph(*shown);
-        ResetScores(BreluneProbe::State(*shown));
+        GraphWindow pupil;
+        pupil.start(5, { 2, 3 });
+        QVERIFY(pupil.answer(7));
+        QVERIFY(pupil.answer(7));
+        QVERIFY(pupil.click("Command7"));
+        pupil.start(5, { 2, 3 });
 
-        PictureBox *box = graph(*shown);
+        PictureBox *box = pupil.graph();
         const QImage inside = box->grab(box->contentsRect()).toImage();
         for (int y = 0; y < inside.height(); ++y) {
             for (int x = 0; x < inside.width(); ++x)
                 QCOMPARE(inside.pixelColor(x, y), black);
         }
-        answer(*shown, 5, 7);
-        expectPlots(*shown, { { 1, 11, red }, { 2, 11, black } });
+        QVERIFY(pupil.answer(7));
+        pupil.expectPlots({ { 1, 11, red }, { 2, 11, black } });
     }
 
     // The drawing outlives the box being hidden and the window being resized.
     void drawingPersists()
     {
-        auto shown = window(0, 12);
-        answer(*shown, 3, 3);
-        graph(*shown)->hide();
-        shown->resize(300, 250);
+        GraphWindow pupil;
+        pupil.start(3, { 1, 2 });
+        QVERIFY(pupil.answer(3));
+        pupil.graph()->hide();
+        pupil.window->resize(300, 250);
         QTest::qWait(0);
-        graph(*shown)->show();
-        shown->resize(800, 600);
+        pupil.graph()->show();
+        pupil.window->resize(800, 600);
         QTest::qWait(0);
-        expectPlots(*shown, { { 1, 7, green }, { 0, 2, white } });
+        pupil.expectPlots({ { 1, 7, green }, { 0, 2, white } });
     }
 
     // At any scale each point, and the thickness of each mark, is one layout
@@ -221,10 +220,21 @@ private slots:
     // lie whole inside the border. (ctest runs this file at 1, 1.5 and 2.)
     void wholeScreenPixels()
     {
-        auto shown = window(0, 36);
-        for (int i = 0; i < 40; ++i)
-            answer(*shown, i % 37, (i * 7) % 37);
-        PictureBox *box = graph(*shown);
+        GraphWindow pupil;
+        QVERIFY(pupil.click("Command5"));
+        pupil.enter({ { "Command4", "36" } });
+        pupil.start(36, { 6, 6, 6, 6, 6, 6 });
+        // Forty answers over the rows; after the right one, the same total
+        // again.
+        for (int i = 0; i < 40; ++i) {
+            const int answer = (i * 7) % 37;
+            QVERIFY(pupil.answer(answer));
+            if (answer == 36) {
+                pupil.question(36, {});
+                QVERIFY(pupil.click("Command1"));
+            }
+        }
+        PictureBox *box = pupil.graph();
         const QImage inside = box->grab(box->contentsRect()).toImage();
         const int dot = std::max(1, qRound(inside.devicePixelRatio()));
         const auto lit = [&inside](int x, int y) { return inside.pixelColor(x, y) != black; };

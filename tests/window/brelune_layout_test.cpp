@@ -1,23 +1,10 @@
-#include "brelune.h"
 #include "graphical_button.h"
 #include "picture_box.h"
 
-#include "brelune_probe.h"
-
-#include "fake_clock.h"
-#include "fake_dialogs.h"
-#include "scripted_random.h"
+#include "window_driver.h"
 
 #include <QAction>
-#include <QGroupBox>
-#include <QImageReader>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTimer>
-#include <QtTest>
 
 namespace {
 
@@ -75,18 +62,13 @@ QWidget *control(const Brelune &window, const QString &name)
 class BreluneLayoutTest : public QObject {
     Q_OBJECT
 
-private:
-    ScriptedRandom random;
-    FakeDialogs dialogs;
-    FakeClock clock { 20'799LL * 86400 + 14 * 3600 + 5 * 60 + 9 };
-
 private slots:
     void initTestCase()
     {
         // The layout tables give pixels at 96 dots per inch.
-        Brelune window(random, clock, dialogs);
-        QCOMPARE(window.logicalDpiX(), 96);
-        QCOMPARE(window.logicalDpiY(), 96);
+        WindowDriver pupil({ .shown = false });
+        QCOMPARE(pupil.window->logicalDpiX(), 96);
+        QCOMPARE(pupil.window->logicalDpiY(), 96);
     }
 
     void controlsAfterStartUp_data()
@@ -152,11 +134,14 @@ private slots:
         row("Option1(4)", "option", "Option1Group", { 80, 112, 33, 17 }, false, true, "5", none);
         row("Option1(5)", "option", "Option1Group", { 80, 128, 33, 17 }, false, true, "6", none);
         // clang-format on
-        // The answer grid: rows of ten, 32 pixels apart; 0 to 12 enabled.
-        for (int i = 0; i < 40; ++i) {
-            const QByteArray name = "Command2(" + QByteArray::number(i) + ')';
-            row(name, "button", "Frame2", { 8 + 32 * (i % 10), 16 + 32 * (i / 10), 25, 25 }, false,
-                i <= 12, QString::number(i), QString::number(i));
+        // The answer grid: four rows of ten, 32 pixels apart; 0 to 12 enabled.
+        for (int line = 0; line < 4; ++line) {
+            for (int column = 0; column < 10; ++column) {
+                const int i = 10 * line + column;
+                const QByteArray name = "Command2(" + QByteArray::number(i) + ')';
+                row(name, "button", "Frame2", { 8 + 32 * column, 16 + 32 * line, 25, 25 }, false,
+                    i <= 12, QString::number(i), QString::number(i));
+            }
         }
     }
 
@@ -172,7 +157,8 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, toolTip);
 
-        Brelune window(random, clock, dialogs);
+        WindowDriver pupil({ .shown = false });
+        const Brelune &window = *pupil.window;
         const QWidget *found = control(window, QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(found);
         QCOMPARE(kindOf(found), kind);
@@ -188,9 +174,9 @@ private slots:
     // caption begins with the program's name.
     void windowFrame()
     {
-        Brelune window(random, clock, dialogs);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        WindowDriver pupil;
+        QVERIFY(pupil.shown);
+        Brelune &window = *pupil.window;
         QCOMPARE(window.centralWidget()->size(), QSize(470, 370));
         QCOMPARE(clientColour(window), QColor(0, 0, 255));
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("Brelune CP ")));
@@ -205,8 +191,8 @@ private slots:
 
     void menus()
     {
-        Brelune window(random, clock, dialogs);
-        const QList<QAction *> bar = window.menuBar()->actions();
+        WindowDriver pupil({ .shown = false });
+        const QList<QAction *> bar = pupil.window->menuBar()->actions();
         QCOMPARE(bar.size(), 2);
         QCOMPARE(bar[0]->text(), QStringLiteral("&Menu"));
         QCOMPARE(bar[1]->text(), QStringLiteral("&?"));
@@ -244,8 +230,8 @@ private slots:
     {
         QFETCH(QColor, background);
         QFETCH(QColor, text);
-        Brelune window(random, clock, dialogs);
-        const QWidget *found = control(window, QString::fromLatin1(QTest::currentDataTag()));
+        WindowDriver pupil({ .shown = false });
+        const QWidget *found = control(*pupil.window, QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(found->autoFillBackground());
         QCOMPARE(found->palette().color(QPalette::Window), background);
         QCOMPARE(found->palette().color(QPalette::WindowText), text);
@@ -267,7 +253,7 @@ private slots:
         row("Label1(0)", standard, standard);
         row("Label2(0)", standard, standard);
         row("Label3", standard, standard);
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < LargestCellCount; ++i)
             row(QStringLiteral("Option1(%1)").arg(i), standard, standard);
         row("Label1(1)", yellow, navy);
         row("Label2(1)", yellow, navy);
@@ -289,14 +275,10 @@ private slots:
         if (!text.isValid())
             text = toolkit.color(QPalette::WindowText);
 
-        ScriptedRandom questions;
-        Brelune window(questions, clock, dialogs);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        WindowDriver pupil;
+        QVERIFY(pupil.shown);
+        const Brelune &window = *pupil.window;
         const QWidget *found = control(window, QString::fromLatin1(QTest::currentDataTag()));
-        const auto click = [&window](const char *name) {
-            QTest::mouseClick(control(window, QLatin1String(name)), Qt::LeftButton);
-        };
         const auto colours = [found] {
             return found->palette().color(QPalette::Window).name() + " / "
                 + found->palette().color(QPalette::WindowText).name();
@@ -304,13 +286,13 @@ private slots:
         const QString expected = background.name() + " / " + text.name();
 
         QCOMPARE(colours(), expected);
-        click("Command5"); // the settings panel, on blue
+        QVERIFY(pupil.click("Command5")); // the settings panel, on blue
         QCOMPARE(colours(), expected);
-        questions.Add({ 5.5 / 13, 2.5 / 7, 3.5 / 7 });
-        click("Command6"); // a question, on yellow
+        pupil.question(5, { 2, 3 });
+        QVERIFY(pupil.click("Command6")); // a question, on yellow
         QCOMPARE(clientColour(window), QColor(255, 255, 0));
         QCOMPARE(colours(), expected);
-        click("Command7"); // finished, on light blue
+        QVERIFY(pupil.click("Command7")); // finished, on light blue
         QCOMPARE(colours(), expected);
     }
 
@@ -339,8 +321,8 @@ private slots:
         QFETCH(QStringList, families);
         QFETCH(double, points);
         QFETCH(QStringList, installed);
-        Brelune window(random, clock, dialogs);
-        const QWidget *found = control(window, QString::fromLatin1(QTest::currentDataTag()));
+        WindowDriver pupil({ .shown = false });
+        const QWidget *found = control(*pupil.window, QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(found->font().families(), families);
         QCOMPARE(found->font().pointSizeF(), points);
         QVERIFY2(installed.contains(QFontInfo(found->font()).family()),
@@ -350,7 +332,8 @@ private slots:
     // The controls that share a place stand in the layout's order.
     void stacking()
     {
-        Brelune window(random, clock, dialogs);
+        WindowDriver pupil({ .shown = false });
+        const Brelune &window = *pupil.window;
         // Which of two siblings (or their ancestors below a common parent) is drawn in front.
         const auto inFront = [&window](const char *front, const char *back) {
             const QWidget *a = control(window, QLatin1String(front));
@@ -384,13 +367,16 @@ private slots:
     // Tab walks the controls in the layout's order.
     void tabOrder()
     {
-        Brelune window(random, clock, dialogs);
+        WindowDriver pupil({ .shown = false });
+        const Brelune &window = *pupil.window;
         QStringList expected
             = { "Command1", "Text1", "Text2", "Text4", "Text5", "Command4", "Command3" };
-        for (int i = 0; i < 6; ++i)
-            expected << QStringLiteral("Option1(%1)").arg(i);
-        for (int i = 39; i >= 0; --i)
-            expected << QStringLiteral("Command2(%1)").arg(i);
+        for (const QRadioButton *option : BreluneProbe::Options(window))
+            expected << option->objectName();
+        // The answers from the last to the first.
+        const auto &answers = BreluneProbe::AnswerButtons(window);
+        for (auto answer = answers.rbegin(); answer != answers.rend(); ++answer)
+            expected << (*answer)->objectName();
         expected << "Command5"
                  << "Command6"
                  << "Command7"
@@ -417,7 +403,8 @@ private slots:
     // show theirs.
     void pictures()
     {
-        Brelune window(random, clock, dialogs);
+        WindowDriver pupil({ .shown = false });
+        Brelune &window = *pupil.window;
         for (const char *name : { "Command1", "Command5", "Command6", "Command7" }) {
             const auto *button = window.findChild<GraphicalButton *>(QLatin1String(name));
             QVERIFY2(!button->icon().pixmap(32, 32).isNull(), name);
@@ -425,14 +412,14 @@ private slots:
         }
         // The two cells shown at start-up have their pictures; the hidden
         // ones get theirs when first shown.
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        for (int i = 0; i < 6; ++i) {
-            const auto *cell = window.findChild<QLabel *>(QStringLiteral("Image1(%1)").arg(i));
+        QVERIFY(pupil.show());
+        int i = 0;
+        for (const QLabel *cell : BreluneProbe::Cells(window)) {
             QCOMPARE(cell->pixmap().size(), i < 2 ? QSize(100, 100) : QSize(0, 0));
             QCOMPARE(cell->isHidden(), i >= 2);
             QCOMPARE(cell->frameShape(), QFrame::Box);
             QCOMPARE(cell->lineWidth(), 1);
+            ++i;
         }
     }
 
@@ -440,9 +427,8 @@ private slots:
     // black and pure green only.
     void pictureFiles()
     {
-        const QStringList names
-            = { "img0.gif", "img1.gif", "img2.gif", "img3.gif", "img4.gif", "img5.gif", "img6.gif",
-                "b.gif",    "r.gif",    "a.gif",    "v.gif",    "o.gif",    "!.gif" };
+        const QStringList names = WindowDriver::pictureFiles();
+        QCOMPARE(names.size(), FirstLetterPicture + LargestCellCount);
         for (const QString &name : names) {
             QImageReader reader(QStringLiteral(PICTURES_FOLDER "/") + name);
             QCOMPARE(reader.format(), QByteArray("gif"));
@@ -457,14 +443,16 @@ private slots:
                     green += pixel == qRgb(0, 255, 0);
                 }
             }
-            QCOMPARE(green == 0, name == QStringLiteral("img0.gif"));
+            // Only the face with no dot, the first, is all black.
+            QCOMPARE(green == 0, name == names.first());
         }
     }
 
     // The first tick of the clock replaces "Chrono" with the time of day.
     void clockShowsTheTimeOfDay()
     {
-        Brelune window(random, clock, dialogs);
+        WindowDriver pupil({ .shown = false });
+        Brelune &window = *pupil.window;
         const auto *timer = window.findChild<QTimer *>(QStringLiteral("Timer1"));
         QVERIFY(timer->isActive());
         QVERIFY(timer->interval() <= 10);

@@ -106,9 +106,9 @@ private:
     std::thread thread;
 };
 
-QByteArray builtIn(const char *name)
+QByteArray builtIn(const QString &name)
 {
-    QFile file(QStringLiteral(":/pictures/%1.gif").arg(QLatin1String(name)));
+    QFile file(QStringLiteral(":/pictures/") + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -124,9 +124,8 @@ class PictureFolder {
 public:
     PictureFolder() : previous(QDir::currentPath())
     {
-        for (const char *name : { "img0", "img1", "img2", "img3", "img4", "img5", "img6", "b", "r",
-                                  "a", "v", "o", "!" })
-            ready = ready && write(path(QLatin1String(name) + ".gif"), builtIn(name));
+        for (const QString &file : WindowDriver::pictureFiles())
+            ready = ready && write(path(file), builtIn(file));
         ready = ready && QDir::setCurrent(folder.path());
     }
     ~PictureFolder() { QDir::setCurrent(previous); }
@@ -197,8 +196,10 @@ private slots:
         QStringList named;
         for (const QString &line : pictureMessages)
             named << QFileInfo(line.section('"', 1, 1)).fileName();
+        // The broken face and every letter, none of which the folder holds.
         QCOMPARE(named,
-                 QStringList({ "img3.gif", "b.gif", "r.gif", "a.gif", "v.gif", "o.gif", "!.gif" }));
+                 QStringList { QStringLiteral("img3.gif") }
+                     + WindowDriver::pictureFiles().mid(FirstLetterPicture));
     }
 
     void unshowablePicture_data()
@@ -236,7 +237,7 @@ private slots:
         const QString three = folder.path(QStringLiteral("img3.gif"));
         QVERIFY(QFile::remove(three));
         // Were any of these shown, it would not look like three dots.
-        const QByteArray none = builtIn("img0");
+        const QByteArray none = builtIn(QStringLiteral("img0.gif"));
         std::optional<PipeRescuer> rescuer;
         std::optional<WithoutPermissionOverride> withoutOverride;
         switch (fault) {

@@ -1,7 +1,5 @@
 #include "window_driver.h"
 
-#include <QRadioButton>
-
 namespace {
 
 const QString attention = QStringLiteral("message: Attention ! | ");
@@ -17,24 +15,6 @@ const QString minimumDialog
     = QStringLiteral("input: Nombre minimum | Tapez le plus petit nombre à utiliser: | 0");
 const QString maximumDialog
     = QStringLiteral("input: Nombre maximum | Tapez le plus grand nombre à utiliser: | 10");
-
-// The number on the selected option.
-int selectedCells(const WindowDriver &pupil)
-{
-    for (int i = 0; i < 6; ++i) {
-        if (pupil.find<QRadioButton>(QStringLiteral("Option1(%1)").arg(i))->isChecked())
-            return i + 1;
-    }
-    return 0;
-}
-
-int shownCells(const WindowDriver &pupil)
-{
-    int shown = 0;
-    for (int i = 0; i < 6; ++i)
-        shown += pupil.find(QStringLiteral("Image1(%1)").arg(i))->isVisible();
-    return shown;
-}
 
 } // namespace
 
@@ -52,7 +32,7 @@ private slots:
         QCOMPARE(pupil.phase(),
                  QStringLiteral("Command5 disabled, Command6 enabled, Command7 disabled, "
                                 "Command1 hidden, Frame1 shown, Frame2 hidden, Timer1 running"));
-        QCOMPARE(selectedCells(pupil), 2);
+        QCOMPARE(pupil.selectedCells(), 2);
         // The range boxes stay in front of the panel.
         QVERIFY(pupil.find("Text1")->isVisible());
         QVERIFY(pupil.find("Text2")->isVisible());
@@ -111,8 +91,8 @@ private slots:
         QCOMPARE(pupil.dialogs.TakeShown(), messages);
         QCOMPARE(pupil.enabledAnswers(), range);
         QCOMPARE(pupil.text("Text1") + '-' + pupil.text("Text2"), range);
-        QCOMPARE(selectedCells(pupil), cells);
-        QCOMPARE(shownCells(pupil), cells);
+        QCOMPARE(pupil.selectedCells(), cells);
+        QCOMPARE(pupil.shownCells(), cells);
     }
 
     // A maximum that needs more cells: message 5 shows before the option is
@@ -124,8 +104,8 @@ private slots:
         QStringList whileShown;
         pupil.dialogs.OnMessage([&] {
             whileShown << QStringLiteral("%1 cells selected, %2 shown, Text2 %3")
-                              .arg(selectedCells(pupil))
-                              .arg(shownCells(pupil))
+                              .arg(pupil.selectedCells())
+                              .arg(pupil.shownCells())
                               .arg(pupil.text("Text2"));
         });
         pupil.dialogs.Answer({ QStringLiteral("40") });
@@ -173,7 +153,7 @@ private slots:
         QCOMPARE(pupil.dialogs.TakeShown(), QStringList());
         QCOMPARE(pupil.enabledAnswers(), range);
         QCOMPARE(pupil.text("Text1") + '-' + pupil.text("Text2"), range);
-        QCOMPARE(shownCells(pupil), option + 1);
+        QCOMPARE(pupil.shownCells(), option + 1);
     }
 
     // Four cells right after start-up show the faces 1 to 4.

@@ -3,16 +3,12 @@
 // keep their invariants, the scores add up, the clock wraps at 24 hours and
 // the window grows no controls. The sanitizer build watches for leaks.
 
-#include "brelune.h"
 #include "exercise_clock.h"
 
-#include "brelune_probe.h"
-#include "fake_clock.h"
-#include "fake_dialogs.h"
 #include "fixed_seed_random.h"
-#include "window_controls.h"
+#include "window_driver.h"
 
-#include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -33,27 +29,27 @@ class BreluneSoakTest : public QObject {
     Q_OBJECT
 
 private:
+    // The program's own generator, so that ten thousand questions are drawn
+    // as the program draws them, repeatably.
     FixedSeedRandom random { 20261212 };
-    FakeClock clock { 20'799LL * 86400 };
-    FakeDialogs dialogs;
-    std::unique_ptr<Brelune> window;
+    std::optional<WindowDriver> pupil;
 
-    QString text(const char *name) const { return ShownText(*window, QLatin1String(name)); }
+    QString text(const char *name) const { return pupil->text(QLatin1String(name)); }
 
-    void click(const QString &name) { QVERIFY2(ClickButton(*window, name), qPrintable(name)); }
+    void click(const QString &name) { QVERIFY2(pupil->click(name), qPrintable(name)); }
 
     void changeSettings(const Settings &settings)
     {
         click(QStringLiteral("Command5"));
-        dialogs.Answer(
+        pupil->dialogs.Answer(
             { QString::fromUtf8(settings.maximum), QString::fromUtf8(settings.minimum) });
         click(QStringLiteral("Command4"));
         click(QStringLiteral("Command3"));
         if (settings.option >= 0)
             click(QStringLiteral("Option1(%1)").arg(settings.option));
-        dialogs.TakeShown();
+        pupil->dialogs.TakeShown();
 
-        const ExerciseState &state = BreluneProbe::State(*window);
+        const ExerciseState &state = BreluneProbe::State(*pupil->window);
         QVERIFY(state.CellCount >= 1 && state.CellCount <= 6);
         QVERIFY(0 <= state.MinValue && state.MinValue <= state.MaxValue);
         QVERIFY(state.MaxValue <= 36 && state.MaxValue <= 6 * state.CellCount);
@@ -62,7 +58,7 @@ private:
     // One exercise; gives the exercise time it showed, in seconds.
     void exercise(int questions, int thinkingSeconds, long long &answered)
     {
-        const ExerciseState &state = BreluneProbe::State(*window);
+        const ExerciseState &state = BreluneProbe::State(*pupil->window);
         click(QStringLiteral("Command6"));
         long long elapsed = 0;
         int score = 0;
@@ -71,9 +67,9 @@ private:
             const int expected = text("Text4").toInt();
             QCOMPARE(state.FaceSum, expected);
             QVERIFY(expected >= state.MinValue && expected <= state.MaxValue);
-            clock.Advance(thinkingSeconds);
+            pupil->clock.Advance(thinkingSeconds);
             elapsed += thinkingSeconds;
-            BreluneProbe::Tick(*window);
+            pupil->tick();
             QCOMPARE(text("Text3"),
                      QString::fromStdString(ClockText(SecondsToClockTime(elapsed), ':')));
 
@@ -90,7 +86,7 @@ private:
             QCOMPARE(text("Text8"), QStringLiteral(" %1%").arg(100 * score / tries));
             ++answered;
 
-            clock.Advance(1); // admiring the success word: not counted
+            pupil->clock.Advance(1); // admiring the success word: not counted
             if (question + 1 < questions)
                 click(QStringLiteral("Command1"));
         }
@@ -106,11 +102,10 @@ private:
 private slots:
     void tenThousandQuestions()
     {
-        window = std::make_unique<Brelune>(random, clock, dialogs);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        const auto children = window->findChildren<QObject *>().size();
-        const long long start = clock.Now() * 86400;
+        pupil.emplace(WindowSetup { .clockStart = 20'799LL * 86400, .random = &random });
+        QVERIFY(pupil->shown);
+        const auto children = pupil->window->findChildren<QObject *>().size();
+        const long long start = pupil->clock.Now() * 86400;
 
         long long answered = 0;
         constexpr int exercises = 40;
@@ -118,11 +113,11 @@ private slots:
             changeSettings(settingsByExercise[i % std::size(settingsByExercise)]);
             // One exercise lasts more than a day, so its clock wraps.
             exercise(250, i == 7 ? 400 : 2, answered);
-            QCOMPARE(window->findChildren<QObject *>().size(), children);
+            QCOMPARE(pupil->window->findChildren<QObject *>().size(), children);
         }
         QCOMPARE(answered, 10'000);
-        QVERIFY(clock.Now() * 86400 - start > 30 * 3600);
-        QCOMPARE(dialogs.TakeShown().filter(QStringLiteral("unscripted")), QStringList());
+        QVERIFY(pupil->clock.Now() * 86400 - start > 30 * 3600);
+        QCOMPARE(pupil->dialogs.TakeShown().filter(QStringLiteral("unscripted")), QStringList());
     }
 };
 

@@ -2,17 +2,13 @@
 // twice as large, each pixel becomes a square of its own colour, and nothing
 // is smoothed into colours the picture does not have.
 
-#include "brelune.h"
 #include "graphical_button.h"
 #include "picture_box.h"
 #include "pixel_art.h"
 
-#include "fake_clock.h"
-#include "fake_dialogs.h"
-#include "scripted_random.h"
+#include "window_driver.h"
 
 #include <QPainter>
-#include <QtTest>
 
 #include <set>
 
@@ -53,11 +49,6 @@ QImage rendered(const QIcon &icon, int side, qreal ratio)
 class PixelArtTest : public QObject {
     Q_OBJECT
 
-private:
-    ScriptedRandom random;
-    FakeDialogs dialogs;
-    FakeClock clock;
-
 private slots:
     void builtInPictures_data()
     {
@@ -86,11 +77,11 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(int, side);
         QFETCH(qreal, ratio);
-        Brelune window(random, clock, dialogs);
+        WindowDriver pupil({ .shown = false });
         const QString control = QString::fromLatin1(QTest::currentDataTag()).section(' ', 0, 0);
         const QIcon icon = control == QLatin1String("window")
-            ? window.windowIcon()
-            : window.findChild<GraphicalButton *>(control)->icon();
+            ? pupil.window->windowIcon()
+            : pupil.find<GraphicalButton>(control)->icon();
 
         // The version drawn at the size in device pixels where there is one
         // (32 × 32 for 16 at a ratio of 2), else the one of the size asked.
@@ -138,8 +129,8 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(QColor, background);
         QFETCH(qreal, ratio);
-        Brelune window(random, clock, dialogs);
-        auto *box = window.findChild<PictureBox *>(
+        WindowDriver pupil({ .shown = false });
+        auto *box = pupil.find<PictureBox>(
             QString::fromLatin1(QTest::currentDataTag()).section(' ', 0, 0));
         QImage image(box->size() * ratio, QImage::Format_ARGB32);
         image.setDevicePixelRatio(ratio);

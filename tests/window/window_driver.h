@@ -1,46 +1,73 @@
 #pragma once
 
 #include "brelune.h"
+#include "client_area.h"
+#include "picture_files.h"
+#include "read_only_box.h"
 
 #include "brelune_probe.h"
-#include "client_area.h"
 #include "fake_clock.h"
 #include "fake_dialogs.h"
-#include "read_only_box.h"
 #include "scripted_random.h"
-#include "window_controls.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 #include <vector>
 
-// A shown window on fake seams, with the means to click it as a pupil would
-// and to read what it shows.
-class WindowDriver {
-public:
+// What a window test sets up otherwise than most.
+struct WindowSetup {
     // 12 December 2026, 14:05:09.
     static constexpr long long startOfSession = 20'799LL * 86400 + 14 * 3600 + 5 * 60 + 9;
 
+    // Shown and exposed at once; else the test calls WindowDriver::show().
+    bool shown = true;
+    // Where the fake wall clock starts, in seconds since 1970.
+    long long clockStart = startOfSession;
+    // Seams that stand in for the fakes: a seeded generator, the real
+    // dialogs. They must outlive the driver.
+    RandomSource *random = nullptr;
+    Dialogs *dialogs = nullptr;
+};
+
+// The one set-up of the window tests: a window on fake seams, with the means
+// to click it as a pupil would and to read what it shows.
+class WindowDriver {
+public:
     ScriptedRandom random;
-    FakeClock clock { startOfSession };
+    FakeClock clock;
     FakeDialogs dialogs;
     std::unique_ptr<Brelune> window;
+    bool shown = false;
 
-    WindowDriver()
+    explicit WindowDriver(const WindowSetup &setup = {}) : clock(setup.clockStart)
     {
-        window = std::make_unique<Brelune>(random, clock, dialogs);
-        window->show();
-        shown = QTest::qWaitForWindowExposed(window.get());
+        window = std::make_unique<Brelune>(setup.random ? *setup.random : random, clock,
+                                           setup.dialogs ? *setup.dialogs : dialogs);
+        if (setup.shown)
+            show();
     }
 
-    bool shown = false;
+    // The window holds references to the seams above.
+    WindowDriver(const WindowDriver &) = delete;
+    WindowDriver &operator=(const WindowDriver &) = delete;
+
+    bool show()
+    {
+        window->show();
+        shown = QTest::qWaitForWindowExposed(window.get());
+        return shown;
+    }
 
     template <typename Control = QWidget> Control *find(const QString &name) const
     {
@@ -50,9 +77,24 @@ public:
         return control;
     }
 
-    QString text(const QString &name) const { return ShownText(*window, name); }
+    // What a text box or a label shows.
+    QString text(const QString &name) const
+    {
+        if (const auto *box = window->findChild<QLineEdit *>(name))
+            return box->text();
+        return find<QLabel>(name)->text();
+    }
 
-    bool click(const QString &name) { return ClickButton(*window, name); }
+    // Clicks a button, which must be showing and enabled, as a pupil can only
+    // click those; false when it is not.
+    bool click(const QString &name)
+    {
+        auto *button = find<QAbstractButton>(name);
+        if (!button->isVisible() || !button->isEnabled())
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+    }
 
     bool answer(int number) { return click(QStringLiteral("Command2(%1)").arg(number)); }
 
@@ -109,42 +151,70 @@ public:
     QString cells() const
     {
         QStringList parts;
-        for (int i = 0; i < 6; ++i) {
-            const auto *cell = find<QLabel>(QStringLiteral("Image1(%1)").arg(i));
+        for (const QLabel *cell : BreluneProbe::Cells(*window)) {
             if (cell->isVisible())
                 parts << pictureName(cell->pixmap().toImage()) + '/' + cell->toolTip();
         }
         return parts.join(' ');
     }
 
+    // The number of cells that show.
+    int shownCells() const
+    {
+        const auto &cells = BreluneProbe::Cells(*window);
+        return int(std::count_if(cells.begin(), cells.end(),
+                                 [](const QLabel *cell) { return cell->isVisible(); }));
+    }
+
+    // The number of cells on the selected option, 0 when none is.
+    int selectedCells() const
+    {
+        for (const QRadioButton *option : BreluneProbe::Options(*window)) {
+            if (option->isChecked())
+                return option->text().toInt();
+        }
+        return 0;
+    }
+
+    // The picture files, in the order of the program's list.
+    static QStringList pictureFiles()
+    {
+        QStringList files;
+        for (const std::string_view file : PictureFileNames)
+            files << QString::fromLatin1(file.data(), qsizetype(file.size()));
+        return files;
+    }
+
     // Which of the program's pictures an image is, at the size it was
-    // decoded at.
+    // decoded at: its file name without ".gif".
     static QString pictureName(const QImage &image)
     {
-        for (const char *name : { "img0", "img1", "img2", "img3", "img4", "img5", "img6", "b", "r",
-                                  "a", "v", "o", "!" }) {
-            QImageReader reader(QStringLiteral(":/pictures/%1.gif").arg(name));
+        for (const QString &file : pictureFiles()) {
+            QImageReader reader(QStringLiteral(":/pictures/") + file);
             if (reader.size() != image.size())
                 reader.setScaledSize(image.size());
             const QImage picture = reader.read();
             if (picture.convertToFormat(QImage::Format_RGB32)
                 == image.convertToFormat(QImage::Format_RGB32))
-                return QLatin1String(name);
+                return file.section('.', 0, 0);
         }
         return QStringLiteral("?");
     }
 
-    // The answer buttons that are enabled, as "first-last".
+    // The answer buttons that are enabled, by their captions, as "first-last".
     QString enabledAnswers() const
     {
-        QStringList numbers;
-        for (int i = 0; i < 40; ++i) {
-            if (find(QStringLiteral("Command2(%1)").arg(i))->isEnabled())
-                numbers << QString::number(i);
+        QList<int> numbers;
+        for (const QPushButton *button : BreluneProbe::AnswerButtons(*window)) {
+            if (button->isEnabled())
+                numbers << button->text().toInt();
         }
         if (numbers.isEmpty())
             return QString();
-        const bool gaps = numbers.last().toInt() - numbers.first().toInt() + 1 != numbers.size();
-        return numbers.first() + '-' + numbers.last() + (gaps ? " with gaps" : "");
+        const bool gaps = numbers.last() - numbers.first() + 1 != numbers.size();
+        return QStringLiteral("%1-%2%3")
+            .arg(numbers.first())
+            .arg(numbers.last())
+            .arg(gaps ? " with gaps" : "");
     }
 };
