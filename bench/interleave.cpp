@@ -114,9 +114,8 @@ int main(int argc, char *argv[])
             commands.back().push_back(argv[i]);
     }
     const int runs = argc > 1 ? std::atoi(argv[1]) : 0;
-    if (runs < 1 || std::any_of(commands.begin(), commands.end(), [](const Command &c) {
-            return c.empty();
-        })) {
+    const auto empty = [](const Command &command) { return command.empty(); };
+    if (runs < 1 || std::any_of(commands.begin(), commands.end(), empty)) {
         std::fprintf(stderr, "usage: interleave RUNS COMMAND [ARGUMENT...] [-- COMMAND...]...\n");
         return 2;
     }
