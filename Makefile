@@ -61,7 +61,7 @@ bench: deps
 measure-clock: deps
 	cmake -S . -B $(RELEASE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DBRELUNE_BENCHMARKS=ON
 	cmake --build $(RELEASE_BUILD) --target benchmarks
-	scripts/measure-clock $(RELEASE_BUILD)
+	scripts/bench $(RELEASE_BUILD) clock
 
 # The release tarball, from the committed tree alone (HEAD), with the
 # commit's time on every file.

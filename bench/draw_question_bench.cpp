@@ -45,5 +45,3 @@ void WorstCase(benchmark::State &bench)
 BENCHMARK(WorstCase)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -3,15 +3,16 @@
 # the program at twice the size the plain entry starts it at: the action runs
 # the program with Qt's scale factor, and the whole window follows it.
 #
-#     desktop_actions_test.sh WITH_XVFB PROGRAM DESKTOP_ENTRY PICTURES_FOLDER
+#     desktop_actions_test.sh PROGRAM DESKTOP_ENTRY PICTURES_FOLDER
 set -eu
 
+# On a board's screen, which holds the large window whole.
 if [ -z "${BRELUNE_IN_XVFB:-}" ]; then
-    BRELUNE_IN_XVFB=1 exec "$1" sh "$0" "$@"
+    BRELUNE_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1920x1080x24' sh "$0" "$@"
 fi
-program=$2
-entry=$3
-pictures=$4
+program=$1
+entry=$2
+pictures=$3
 
 # The Exec line of the entry's group, with the built program for the
 # installed one; the lines have no quotes and no field codes.

@@ -3,15 +3,15 @@
 # the desktop entry names in StartupWMClass, and that is the entry's own name:
 # a task bar can match the window to its menu entry and icon.
 #
-#     window_class_test.sh WITH_XVFB PROGRAM DESKTOP_ENTRY PICTURES_FOLDER
+#     window_class_test.sh PROGRAM DESKTOP_ENTRY PICTURES_FOLDER
 set -eu
 
 if [ -z "${BRELUNE_IN_XVFB:-}" ]; then
-    BRELUNE_IN_XVFB=1 exec "$1" sh "$0" "$@"
+    BRELUNE_IN_XVFB=1 exec xvfb-run -a sh "$0" "$@"
 fi
-program=$2
-entry=$3
-pictures=$4
+program=$1
+entry=$2
+pictures=$3
 
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 entry_name=$(basename "$entry" .desktop)

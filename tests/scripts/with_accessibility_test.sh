@@ -30,12 +30,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 [ "$(cat "$scratch/err")" = err ] || fail "the errors are not the command's alone: $(cat "$scratch/err")"
 
 # A client that cannot start: the command does not run and the script says why.
-mkdir "$scratch/scripts"
-cp "$with_accessibility" "$scratch/scripts/with-accessibility"
-printf '#!/bin/sh\nexit 1\n' >"$scratch/scripts/listen-accessibility"
-chmod +x "$scratch/scripts/listen-accessibility"
+mkdir "$scratch/python"
+echo 'raise SystemExit(1)' >"$scratch/python/pyatspi.py"
 status=0
-"$scratch/scripts/with-accessibility" touch "$scratch/ran" 2>"$scratch/message" || status=$?
+PYTHONPATH="$scratch/python" "$with_accessibility" touch "$scratch/ran" 2>"$scratch/message" ||
+    status=$?
 [ "$status" -ne 0 ] || fail "succeeded without a listening client"
 [ ! -e "$scratch/ran" ] || fail "ran the command without a listening client"
 grep -q "did not start" "$scratch/message" || fail "no clear message: $(cat "$scratch/message")"

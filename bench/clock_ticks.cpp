@@ -1,9 +1,13 @@
-// What one tick of the clock costs, counted in instructions: the program's
-// window in an exercise against the one-box floor, each ticked as many times,
-// in alternating rounds. Run under callgrind with instrumentation off at
-// start; each round's count is dumped under the name of what it ticked:
+// The clock's floor, a bare window whose one box shows the time of day, and
+// what one tick of the program's clock costs beside it, in instructions:
 //
-//     valgrind --tool=callgrind --instr-atstart=no clock_tick_cost [TICKS [ROUNDS [rate]]]
+//     clock_ticks floor
+//         the floor on the wall clock, its box written just after each change
+//         of the second, as the program's clock is
+//     valgrind --tool=callgrind --instr-atstart=no clock_ticks count TICKS ROUNDS [rate]
+//         the program's window in an exercise and the floor, each ticked TICKS
+//         times, in alternating rounds; each round's count is dumped under
+//         the name of what it ticked
 //
 // The exercise has one wrong answer, so that the rate is worked out at every
 // tick and stays 0: the clock box alone changes. With "rate" it has three
@@ -19,12 +23,12 @@
 #include "brelune_probe.h"
 #include "fake_clock.h"
 #include "fake_dialogs.h"
-#include "one_box_window.h"
 #include "scripted_random.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QThread>
 #include <QTimer>
@@ -36,6 +40,45 @@
 #include <functional>
 
 namespace {
+
+// The program's size, its clock box's place and font; ticking writes the box
+// and nothing else.
+class OneBoxWindow : public QWidget {
+public:
+    OneBoxWindow()
+    {
+        setWindowTitle(QStringLiteral("one box"));
+        QPalette blue = palette();
+        blue.setColor(QPalette::Window, QColor(0, 0, 255));
+        setPalette(blue);
+        setAutoFillBackground(true);
+        resize(470, 370);
+        box.setGeometry(96, 56, 49, 19);
+        box.setAlignment(Qt::AlignCenter);
+        box.setReadOnly(true);
+        box.setAccessibleName(QStringLiteral("Temps"));
+    }
+
+    void Tick(const QTime &time) { box.setText(time.toString(QStringLiteral("hh:mm:ss"))); }
+
+private:
+    QLineEdit box { this };
+};
+
+int runFloor()
+{
+    OneBoxWindow window;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &window, [&] {
+        const QDateTime now = QDateTime::currentDateTime();
+        window.Tick(now.time());
+        timer.setInterval(1000 - now.time().msec() + 5);
+    });
+    timer.start(0);
+    window.show();
+    return QApplication::exec();
+}
 
 // Lets a tick's queued work finish as it would before the next second: the
 // repaint, the flush and what the accessibility bridge sends.
@@ -59,15 +102,8 @@ void measure(const char *name, int ticks, const std::function<void()> &tick)
     CALLGRIND_STOP_INSTRUMENTATION;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int countTicks(int ticks, int rounds, bool rateChanges)
 {
-    QApplication app(argc, argv);
-    const int ticks = argc > 1 ? std::atoi(argv[1]) : 10;
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 2;
-    const bool rateChanges = argc > 3 && QByteArray(argv[3]) == "rate";
-
     OneBoxWindow floor;
     QLineEdit *rateBox = nullptr;
     if (rateChanges) {
@@ -128,11 +164,26 @@ int main(int argc, char *argv[])
     }
     // The figures count what they say they count.
     if (rateChanged != (rateChanges ? ticks * rounds : 0)) {
-        std::fprintf(stderr, "clock_tick_cost: the rate changed at %d of %d ticks\n", rateChanged,
+        std::fprintf(stderr, "clock_ticks: the rate changed at %d of %d ticks\n", rateChanged,
                      ticks * rounds);
         return 1;
     }
     // Whether Qt's accessibility bridge was serving a client while it ticked.
     std::printf("ticks %d\naccessibility %s\n", ticks, QAccessible::isActive() ? "on" : "off");
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QByteArray mode = argc > 1 ? argv[1] : "";
+    if (mode == "floor")
+        return runFloor();
+    if (mode == "count" && argc >= 4)
+        return countTicks(std::atoi(argv[2]), std::atoi(argv[3]),
+                          argc > 4 && QByteArray(argv[4]) == "rate");
+    std::fprintf(stderr, "usage: clock_ticks floor | clock_ticks count TICKS ROUNDS [rate]\n");
+    return 2;
 }
