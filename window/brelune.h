@@ -2,7 +2,6 @@
 
 #include "dialogs.h"
 #include "exercise_state.h"
-#include "picture_box.h"
 #include "random_source.h"
 #include "settings_panel.h"
 #include "wall_clock.h"
@@ -19,12 +18,14 @@ class Announcer;
 class ClientArea;
 class GraphicalButton;
 class OptionGroup;
+class PictureBox;
 struct LayoutRow;
 class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPixmap;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -95,7 +96,6 @@ private:
 
     // brelune_graph.cpp
     void PlotAnswer();
-    void DrawRangeMarks(PictureBox::Drawing &drawing) const;
     void ClearGraph();
 
     // brelune_pictures.cpp
