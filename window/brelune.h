@@ -32,9 +32,6 @@ class QTimer;
 class ReadOnlyBox;
 class ResultBox;
 
-// How a screen reader names a cell that shows the given number of dots.
-QString DotsName(int dots);
-
 // The program's one window: the controls of the drill, the exercise they
 // show, and the handlers that drive the exercise rules. Its member functions
 // are spread over files by concern: the layout, the controller, the settings
@@ -75,6 +72,8 @@ private:
     void Load();
     void ApplySettings();
     void ShowCells();
+    // How a screen reader names a cell that shows the given number of dots.
+    static QString DotsName(int dots);
     void NewQuestion();
     void CheckAnswer();
     void FocusLowestAnswer();

@@ -5,7 +5,7 @@
 
 #include "brelune.h"
 #include "dialogs.h"
-#include "french.h"
+#include "program.h"
 
 #include "fake_clock.h"
 #include "scripted_random.h"
