@@ -46,9 +46,9 @@ public:
     Brelune(RandomSource &random, const WallClock &clock, Dialogs &dialogs,
             QWidget *parent = nullptr);
 
-    // Layout lengths are given in twips (1/1440 inch); this converts a place
-    // and size to pixels at the screen's logical resolution.
-    QRect TwipsRect(int left, int top, int width, int height) const;
+    // The window's controls, a row each, without the window: the start-up
+    // benchmark's floor builds the same controls from them.
+    static std::vector<LayoutRow> LayoutRows();
 
 private:
     // The window's tests look inside through this.
@@ -56,7 +56,6 @@ private:
 
     // brelune_layout.cpp
     void BuildLayout();
-    std::vector<LayoutRow> LayoutRows();
     std::vector<QWidget *> TabOrder() const;
 
     void ConnectHandlers();
