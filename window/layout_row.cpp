@@ -10,9 +10,13 @@
 #include "result_box.h"
 #include "set_colours.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -80,11 +84,38 @@ template <typename Button> Button *pushButton(Button *button)
     return button;
 }
 
+// Qt's radio button takes clicks, and tells screen readers where it stands,
+// only over its indicator and caption: with a caption of one figure, a few
+// pixels short of the option's place. The options answer over their whole
+// place, as every other control does.
+class WholePlaceOptionStyle : public QProxyStyle {
+public:
+    QRect subElementRect(SubElement element, const QStyleOption *option,
+                         const QWidget *widget) const override
+    {
+        if (element == SE_RadioButtonClickRect)
+            return option->rect;
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+};
+
+// One such style serves every option; the application owns it.
+QStyle *wholePlaceOptionStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new WholePlaceOptionStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
 // The options form one stop of the Tab order, at the selected option; the
 // arrow keys move within the group, and a click still gives the focus.
 QRadioButton *option(const LayoutRow &row, QWidget *parent)
 {
     auto *option = new QRadioButton(row.caption, parent);
+    option->setStyle(wholePlaceOptionStyle());
     const auto tabStopWhenSelected = [option](bool selected) {
         option->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
     };
