@@ -16,9 +16,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QStyleOption>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 
 #include <map>
 

@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QObject>
 #include <QRect>
 #include <QString>
 
@@ -91,7 +90,7 @@ private:
     std::variant<ControlMember<GraphicalButton>, ControlMember<QPushButton>,
                  ControlMember<QLineEdit>, ControlMember<ReadOnlyBox>, ControlMember<ResultBox>,
                  ControlMember<QLabel>, ControlMember<QGroupBox>, ControlMember<OptionGroup>,
-                 ControlMember<PictureBox>, ControlArrayElement<QPushButton, 40>,
+                 ControlMember<PictureBox>, ControlArrayElement<QPushButton, 40>, // the answers
                  ControlArrayElement<QLabel, 2>, ControlArrayElement<QLabel, 4>,
                  ControlArrayElement<QLabel, LargestCellCount>,
                  ControlArrayElement<QRadioButton, LargestCellCount>>
