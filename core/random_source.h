@@ -7,6 +7,10 @@
 // FastRandom; tests substitute a scripted source.
 class RandomSource {
 public:
+    RandomSource() = default;
+    // Used through references: a copy would be cut down to the base.
+    RandomSource(const RandomSource &) = delete;
+    RandomSource &operator=(const RandomSource &) = delete;
     virtual ~RandomSource() = default;
     virtual void Seed(std::uint64_t seed) = 0;
     // A float uniform in [0, 1).

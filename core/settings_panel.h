@@ -19,6 +19,10 @@ enum class SettingsMessage {
 // the rules go on.
 class SettingsPanelView {
 public:
+    SettingsPanelView() = default;
+    // Used through references: a copy would be cut down to the base.
+    SettingsPanelView(const SettingsPanelView &) = delete;
+    SettingsPanelView &operator=(const SettingsPanelView &) = delete;
     virtual ~SettingsPanelView() = default;
     virtual void ShowMessage(SettingsMessage message) = 0;
     virtual void SelectCellCountOption(int index) = 0;

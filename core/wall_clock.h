@@ -8,6 +8,10 @@
 // tests substitute a clock they set by hand.
 class WallClock {
 public:
+    WallClock() = default;
+    // Used through references: a copy would be cut down to the base.
+    WallClock(const WallClock &) = delete;
+    WallClock &operator=(const WallClock &) = delete;
     virtual ~WallClock() = default;
     // The local date and time of day, in whole seconds.
     virtual ClockTime Now() const = 0;

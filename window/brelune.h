@@ -2,7 +2,6 @@
 
 #include "dialogs.h"
 #include "exercise_state.h"
-#include "picture_box.h"
 #include "random_source.h"
 #include "settings_panel.h"
 #include "wall_clock.h"
@@ -19,20 +18,19 @@ class Announcer;
 class ClientArea;
 class GraphicalButton;
 class OptionGroup;
+class PictureBox;
 struct LayoutRow;
 class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPixmap;
 class QPushButton;
 class QRadioButton;
 class QTimer;
 class ReadOnlyBox;
 class ResultBox;
-
-// How a screen reader names a cell that shows the given number of dots.
-QString DotsName(int dots);
 
 // The program's one window: the controls of the drill, the exercise they
 // show, and the handlers that drive the exercise rules. Its member functions
@@ -48,9 +46,9 @@ public:
     Brelune(RandomSource &random, const WallClock &clock, Dialogs &dialogs,
             QWidget *parent = nullptr);
 
-    // Layout lengths are given in twips (1/1440 inch); this converts a place
-    // and size to pixels at the screen's logical resolution.
-    QRect TwipsRect(int left, int top, int width, int height) const;
+    // The window's controls, a row each, without the window: the start-up
+    // benchmark's floor builds the same controls from them.
+    static std::vector<LayoutRow> LayoutRows();
 
 private:
     // The window's tests look inside through this.
@@ -58,7 +56,6 @@ private:
 
     // brelune_layout.cpp
     void BuildLayout();
-    std::vector<LayoutRow> LayoutRows();
     std::vector<QWidget *> TabOrder() const;
 
     void ConnectHandlers();
@@ -74,6 +71,8 @@ private:
     void Load();
     void ApplySettings();
     void ShowCells();
+    // How a screen reader names a cell that shows the given number of dots.
+    static QString DotsName(int dots);
     void NewQuestion();
     void CheckAnswer();
     void FocusLowestAnswer();
@@ -95,7 +94,6 @@ private:
 
     // brelune_graph.cpp
     void PlotAnswer();
-    void DrawRangeMarks(PictureBox::Drawing &drawing) const;
     void ClearGraph();
 
     // brelune_pictures.cpp

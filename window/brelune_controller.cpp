@@ -70,6 +70,12 @@ void Brelune::ApplySettings()
     Text2->setText(Number(state.MaxValue));
 }
 
+QString Brelune::DotsName(int dots)
+{
+    // French counts 0 and 1 in the singular.
+    return dots <= 1 ? QStringLiteral("%1 point").arg(dots) : QStringLiteral("%1 points").arg(dots);
+}
+
 void Brelune::ShowCells()
 {
     Picture1->hide();

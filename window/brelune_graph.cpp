@@ -11,28 +11,11 @@
 
 #include <QLineEdit>
 
-void Brelune::PlotAnswer()
-{
-    state.PlayerAnswer = static_cast<int>(LeadingNumber(Text5->text().toStdString()));
-
-    PictureBox::Drawing drawing = Picture2->Draw();
-    // The marks stay until the graph is cleared: they are drawn with the
-    // first answer after a clearing or a change of the range.
-    const std::pair range(state.MinValue, state.MaxValue);
-    if (graphMarks != range) {
-        DrawRangeMarks(drawing);
-        graphMarks = range;
-    }
-    const ColourIndex colour
-        = state.PlayerAnswer == state.Target ? ColourIndex::LightGreen : ColourIndex::LightRed;
-    int &count = state.AnswerCounts[state.PlayerAnswer];
-    ++count;
-    drawing.Point({ double(count), state.PlayerAnswer + 4.0 }, Colour(colour));
-}
+namespace {
 
 // Two dashed marks, above the lowest and below the highest allowed total, and
 // a marker at the start of each total's row.
-void Brelune::DrawRangeMarks(PictureBox::Drawing &drawing) const
+void drawRangeMarks(PictureBox::Drawing &drawing, const ExerciseState &state)
 {
     const QColor red = Colour(ColourIndex::LightRed);
     const QColor white = Colour(ColourIndex::White);
@@ -48,6 +31,27 @@ void Brelune::DrawRangeMarks(PictureBox::Drawing &drawing) const
     drawing.Line({ 11, lowerMark }, { 15, lowerMark }, white);
     for (int total = state.MinValue; total <= state.MaxValue; ++total)
         drawing.Point({ 0, total + 4.0 }, white);
+}
+
+} // namespace
+
+void Brelune::PlotAnswer()
+{
+    state.PlayerAnswer = static_cast<int>(LeadingNumber(Text5->text().toStdString()));
+
+    PictureBox::Drawing drawing = Picture2->Draw();
+    // The marks stay until the graph is cleared: they are drawn with the
+    // first answer after a clearing or a change of the range.
+    const std::pair range(state.MinValue, state.MaxValue);
+    if (graphMarks != range) {
+        drawRangeMarks(drawing, state);
+        graphMarks = range;
+    }
+    const ColourIndex colour
+        = state.PlayerAnswer == state.Target ? ColourIndex::LightGreen : ColourIndex::LightRed;
+    int &count = state.AnswerCounts[state.PlayerAnswer];
+    ++count;
+    drawing.Point({ double(count), state.PlayerAnswer + 4.0 }, Colour(colour));
 }
 
 void Brelune::ClearGraph()

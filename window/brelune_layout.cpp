@@ -28,7 +28,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <map>
 #include <ranges>
 
 namespace {
@@ -77,15 +76,6 @@ QFont comicSansMs(double points)
 
 } // namespace
 
-QRect Brelune::TwipsRect(int left, int top, int width, int height) const
-{
-    // Edges are converted, not sizes, so that neighbours meet where the
-    // twips say they meet.
-    const auto x = [this](int twips) { return qRound(twips * logicalDpiX() / 1440.0); };
-    const auto y = [this](int twips) { return qRound(twips * logicalDpiY() / 1440.0); };
-    return QRect(QPoint(x(left), y(top)), QPoint(x(left + width) - 1, y(top + height) - 1));
-}
-
 std::vector<LayoutRow> Brelune::LayoutRows()
 {
     using enum ControlKind;
@@ -98,66 +88,66 @@ std::vector<LayoutRow> Brelune::LayoutRows()
 
     // clang-format off
     std::vector<LayoutRow> rows = {
-        // control    name          kind             parent    left  top   width height caption             font               look                    picture          start     accessible name                 tooltip
+        // control                  name            kind             parent    left  top   width height caption             font               look                    picture          start     accessible name                 tooltip
         // On the window, front to back
-        { Picture1,   "Picture1",   PictureBox,      "client", 240,  2640, 432,  432,   {},                 {},                { green },              "smile",         Hidden,   "Bravo !",                      "Bravo !" },
-        { Picture3,   "Picture3",   PictureBox,      "client", 240,  2640, 432,  432,   {},                 {},                { red },                "sad",           Hidden,   "Erreur ! recompte...",         "Erreur !  recompte..." },
-        { Command7,   "Command7",   GraphicalButton, "client", 6000, 840,  972,  492,   {},                 arial(7.8),        defaults,               "stop",          Disabled, "Finir l'exercice",             "Cliquer ici pour finir l'exercice." },
-        { Text5,      "Text5",      ReadOnlyTextBox, "client", 4800, 360,  972,  792,   {},                 arial(28.2),       defaults,               {},              Shown,    "Réponse du joueur",            "Réponse du joueur." },
-        { Command6,   "Command6",   GraphicalButton, "client", 6000, 120,  972,  732,   "Commencer",        arial(7.8),        defaults,               "traffic_light", Shown,    {},                             "Cliquer ici pour commencer." },
-        { Frame3,     "Frame3",     Frame,           "client", 1320, 0,    5772, 1332,  "Résultats",        {},                { buttonText, Orange }, {},              Shown,    {},                             {} },
-        { Frame2,     "Frame2",     Frame,           "client", 2040, 3240, 4932, 2172,  "Réponse:",         {},                defaults,               {},              Hidden,   {},                             "Cliquer sur un nombre pour répondre." },
-        { Text4,      "Text4",      TextBox,         "client", 120,  2760, 612,  288,   {},                 {},                defaults,               {},              Hidden,   {},                             {} },
-        { Text2,      "Text2",      ReadOnlyTextBox, "client", 1080, 3720, 852,  372,   {},                 msSansSerif(9.6),  defaults,               {},              Shown,    "Maximum",                      "Plus grand nombre à utiliser" },
-        { Text1,      "Text1",      ReadOnlyTextBox, "client", 240,  3720, 852,  372,   {},                 msSansSerif(9.6),  defaults,               {},              Shown,    "Minimum",                      "Plus petit nombre à utiliser." },
-        { Command1,   "Command1",   GraphicalButton, "client", 1560, 2520, 5292, 612,   " Suite  ",         arial(7.8),        defaults,               "hand",          Hidden,   "Suite",                        "Cliquer ici pour continuer l'exercice." },
-        { Frame1,     "Frame1",     Frame,           "client", 120,  3240, 1932, 2172,  "Réglages",         {},                defaults,               {},              Hidden,   {},                             {} },
-        { Command5,   "Command5",   GraphicalButton, "client", 480,  4200, 1212, 732,   "Régler",           arial(7.8),        defaults,               "spanner",       Shown,    {},                             "Cliquer ici pou régler l'intervalle de travail et le nombre de cases." },
-        { Picture2,   "Picture2",   GraphBox,        "client", 0,    0,    1332, 2532,  {},                 {},                { black },              {},              Shown,    "Trace graphique des réponses", "Trace graphique des réponses." },
-        { Label2[1],  "Label2(1)",  Label,           "client", 1080, 3480, 852,  252,   "Maximun",          {},                { yellow, Navy },       {},              Shown,    {},                             {} },
-        { Label1[1],  "Label1(1)",  Label,           "client", 240,  3480, 852,  252,   "Minimum",          {},                { yellow, Navy },       {},              Shown,    {},                             {} },
-        { Image1[5],  "Image1(5)",  ImageBox,        "client", 6000, 1440, 876,  924,   {},                 {},                defaults,               "img6.gif",      Hidden,   DotsName(6),                    {} },
-        { Image1[4],  "Image1(4)",  ImageBox,        "client", 5160, 1440, 876,  924,   {},                 {},                defaults,               "img5.gif",      Hidden,   DotsName(5),                    {} },
-        { Image1[3],  "Image1(3)",  ImageBox,        "client", 4200, 1440, 876,  924,   {},                 {},                defaults,               "img4.gif",      Hidden,   DotsName(4),                    {} },
-        { Image1[2],  "Image1(2)",  ImageBox,        "client", 3360, 1440, 876,  924,   {},                 {},                defaults,               "img3.gif",      Hidden,   DotsName(3),                    {} },
-        { Image1[1],  "Image1(1)",  ImageBox,        "client", 2400, 1440, 876,  924,   {},                 {},                defaults,               "img2.gif",      Hidden,   DotsName(2),                    {} },
-        { Image1[0],  "Image1(0)",  ImageBox,        "client", 1560, 1440, 876,  924,   {},                 {},                defaults,               "img1.gif",      Hidden,   DotsName(1),                    {} },
+        { &Brelune::Picture1,       "Picture1",     PictureBox,      "client", 240,  2640, 432,  432,   {},                 {},                { green },              "smile",         Hidden,   "Bravo !",                      "Bravo !" },
+        { &Brelune::Picture3,       "Picture3",     PictureBox,      "client", 240,  2640, 432,  432,   {},                 {},                { red },                "sad",           Hidden,   "Erreur ! recompte...",         "Erreur !  recompte..." },
+        { &Brelune::Command7,       "Command7",     GraphicalButton, "client", 6000, 840,  972,  492,   {},                 arial(7.8),        defaults,               "stop",          Disabled, "Finir l'exercice",             "Cliquer ici pour finir l'exercice." },
+        { &Brelune::Text5,          "Text5",        ReadOnlyTextBox, "client", 4800, 360,  972,  792,   {},                 arial(28.2),       defaults,               {},              Shown,    "Réponse du joueur",            "Réponse du joueur." },
+        { &Brelune::Command6,       "Command6",     GraphicalButton, "client", 6000, 120,  972,  732,   "Commencer",        arial(7.8),        defaults,               "traffic_light", Shown,    {},                             "Cliquer ici pour commencer." },
+        { &Brelune::Frame3,         "Frame3",       Frame,           "client", 1320, 0,    5772, 1332,  "Résultats",        {},                { buttonText, Orange }, {},              Shown,    {},                             {} },
+        { &Brelune::Frame2,         "Frame2",       Frame,           "client", 2040, 3240, 4932, 2172,  "Réponse:",         {},                defaults,               {},              Hidden,   {},                             "Cliquer sur un nombre pour répondre." },
+        { &Brelune::Text4,          "Text4",        TextBox,         "client", 120,  2760, 612,  288,   {},                 {},                defaults,               {},              Hidden,   {},                             {} },
+        { &Brelune::Text2,          "Text2",        ReadOnlyTextBox, "client", 1080, 3720, 852,  372,   {},                 msSansSerif(9.6),  defaults,               {},              Shown,    "Maximum",                      "Plus grand nombre à utiliser" },
+        { &Brelune::Text1,          "Text1",        ReadOnlyTextBox, "client", 240,  3720, 852,  372,   {},                 msSansSerif(9.6),  defaults,               {},              Shown,    "Minimum",                      "Plus petit nombre à utiliser." },
+        { &Brelune::Command1,       "Command1",     GraphicalButton, "client", 1560, 2520, 5292, 612,   " Suite  ",         arial(7.8),        defaults,               "hand",          Hidden,   "Suite",                        "Cliquer ici pour continuer l'exercice." },
+        { &Brelune::Frame1,         "Frame1",       Frame,           "client", 120,  3240, 1932, 2172,  "Réglages",         {},                defaults,               {},              Hidden,   {},                             {} },
+        { &Brelune::Command5,       "Command5",     GraphicalButton, "client", 480,  4200, 1212, 732,   "Régler",           arial(7.8),        defaults,               "spanner",       Shown,    {},                             "Cliquer ici pou régler l'intervalle de travail et le nombre de cases." },
+        { &Brelune::Picture2,       "Picture2",     GraphBox,        "client", 0,    0,    1332, 2532,  {},                 {},                { black },              {},              Shown,    "Trace graphique des réponses", "Trace graphique des réponses." },
+        { { &Brelune::Label2, 1 },  "Label2(1)",    Label,           "client", 1080, 3480, 852,  252,   "Maximun",          {},                { yellow, Navy },       {},              Shown,    {},                             {} },
+        { { &Brelune::Label1, 1 },  "Label1(1)",    Label,           "client", 240,  3480, 852,  252,   "Minimum",          {},                { yellow, Navy },       {},              Shown,    {},                             {} },
+        { { &Brelune::Image1, 5 },  "Image1(5)",    ImageBox,        "client", 6000, 1440, 876,  924,   {},                 {},                defaults,               "img6.gif",      Hidden,   DotsName(6),                    {} },
+        { { &Brelune::Image1, 4 },  "Image1(4)",    ImageBox,        "client", 5160, 1440, 876,  924,   {},                 {},                defaults,               "img5.gif",      Hidden,   DotsName(5),                    {} },
+        { { &Brelune::Image1, 3 },  "Image1(3)",    ImageBox,        "client", 4200, 1440, 876,  924,   {},                 {},                defaults,               "img4.gif",      Hidden,   DotsName(4),                    {} },
+        { { &Brelune::Image1, 2 },  "Image1(2)",    ImageBox,        "client", 3360, 1440, 876,  924,   {},                 {},                defaults,               "img3.gif",      Hidden,   DotsName(3),                    {} },
+        { { &Brelune::Image1, 1 },  "Image1(1)",    ImageBox,        "client", 2400, 1440, 876,  924,   {},                 {},                defaults,               "img2.gif",      Hidden,   DotsName(2),                    {} },
+        { { &Brelune::Image1, 0 },  "Image1(0)",    ImageBox,        "client", 1560, 1440, 876,  924,   {},                 {},                defaults,               "img1.gif",      Hidden,   DotsName(1),                    {} },
         // In the results frame, front to back
-        { Text3,      "Text3",      ResultBox,       "Frame3", 120,  840,  732,  288,   "Chrono",           {},                defaults,               {},              Shown,    "Temps",                        "Chronomètre" },
-        { Text6,      "Text6",      ResultBox,       "Frame3", 840,  840,  732,  288,   "0",                {},                defaults,               {},              Shown,    "Score",                        "Réponses justes/Nombre d'essais." },
-        { Text7,      "Text7",      ResultBox,       "Frame3", 2280, 840,  972,  288,   "0",                {},                defaults,               {},              Shown,    "Rendement",                    "Nombre de réponses justes par minute." },
-        { Text8,      "Text8",      ResultBox,       "Frame3", 1560, 840,  732,  288,   "0",                {},                defaults,               {},              Shown,    "Réussite",                     "Pourcentage de réussite." },
-        { Label5,     "Label5",     Label,           "Frame3", 240,  240,  3252, 372,   {},                 comicSansMs(10.2), { black, yellow },      {},              Shown,    "Nom du joueur",                "Nom du joueur." },
-        { Label4[0],  "Label4(0)",  Label,           "Frame3", 120,  600,  732,  252,   "Temps",            {},                { black, Orange },      {},              Shown,    {},                             {} },
-        { Label4[1],  "Label4(1)",  Label,           "Frame3", 840,  600,  732,  252,   "Score",            {},                { black, Orange },      {},              Shown,    {},                             {} },
-        { Label4[2],  "Label4(2)",  Label,           "Frame3", 1560, 600,  732,  252,   "Réussite",         {},                { black, Orange },      {},              Shown,    {},                             {} },
-        { Label4[3],  "Label4(3)",  Label,           "Frame3", 2280, 600,  972,  252,   "Rendement",        {},                { black, Orange },      {},              Shown,    {},                             {} },
+        { &Brelune::Text3,          "Text3",        ResultBox,       "Frame3", 120,  840,  732,  288,   "Chrono",           {},                defaults,               {},              Shown,    "Temps",                        "Chronomètre" },
+        { &Brelune::Text6,          "Text6",        ResultBox,       "Frame3", 840,  840,  732,  288,   "0",                {},                defaults,               {},              Shown,    "Score",                        "Réponses justes/Nombre d'essais." },
+        { &Brelune::Text7,          "Text7",        ResultBox,       "Frame3", 2280, 840,  972,  288,   "0",                {},                defaults,               {},              Shown,    "Rendement",                    "Nombre de réponses justes par minute." },
+        { &Brelune::Text8,          "Text8",        ResultBox,       "Frame3", 1560, 840,  732,  288,   "0",                {},                defaults,               {},              Shown,    "Réussite",                     "Pourcentage de réussite." },
+        { &Brelune::Label5,         "Label5",       Label,           "Frame3", 240,  240,  3252, 372,   {},                 comicSansMs(10.2), { black, yellow },      {},              Shown,    "Nom du joueur",                "Nom du joueur." },
+        { { &Brelune::Label4, 0 },  "Label4(0)",    Label,           "Frame3", 120,  600,  732,  252,   "Temps",            {},                { black, Orange },      {},              Shown,    {},                             {} },
+        { { &Brelune::Label4, 1 },  "Label4(1)",    Label,           "Frame3", 840,  600,  732,  252,   "Score",            {},                { black, Orange },      {},              Shown,    {},                             {} },
+        { { &Brelune::Label4, 2 },  "Label4(2)",    Label,           "Frame3", 1560, 600,  732,  252,   "Réussite",         {},                { black, Orange },      {},              Shown,    {},                             {} },
+        { { &Brelune::Label4, 3 },  "Label4(3)",    Label,           "Frame3", 2280, 600,  972,  252,   "Rendement",        {},                { black, Orange },      {},              Shown,    {},                             {} },
         // In the settings panel, front to back
-        { Label1[0],  "Label1(0)",  Label,           "Frame1", 120,  240,  732,  252,   "Minimum:",         arial(7.8),        defaults,               {},              Shown,    {},                             {} },
-        { Label2[0],  "Label2(0)",  Label,           "Frame1", 1080, 240,  732,  252,   "Maximum:",         arial(7.8),        leftAligned,            {},              Shown,    {},                             {} },
-        { Command3,   "Command3",   Button,          "Frame1", 120,  840,  852,  252,   "Changer",          arial(7.8),        defaults,               {},              Shown,    "Changer le minimum",           {} },
-        { Command4,   "Command4",   Button,          "Frame1", 960,  840,  852,  252,   "Changer",          arial(7.8),        defaults,               {},              Shown,    "Changer le maximum",           {} },
-        { Label3,     "Label3",     Label,           "Frame1", 120,  1200, 1692, 252,   "Nombre de cases:", {},                defaults,               {},              Shown,    {},                             {} },
+        { { &Brelune::Label1, 0 },  "Label1(0)",    Label,           "Frame1", 120,  240,  732,  252,   "Minimum:",         arial(7.8),        defaults,               {},              Shown,    {},                             {} },
+        { { &Brelune::Label2, 0 },  "Label2(0)",    Label,           "Frame1", 1080, 240,  732,  252,   "Maximum:",         arial(7.8),        leftAligned,            {},              Shown,    {},                             {} },
+        { &Brelune::Command3,       "Command3",     Button,          "Frame1", 120,  840,  852,  252,   "Changer",          arial(7.8),        defaults,               {},              Shown,    "Changer le minimum",           {} },
+        { &Brelune::Command4,       "Command4",     Button,          "Frame1", 960,  840,  852,  252,   "Changer",          arial(7.8),        defaults,               {},              Shown,    "Changer le maximum",           {} },
+        { &Brelune::Label3,         "Label3",       Label,           "Frame1", 120,  1200, 1692, 252,   "Nombre de cases:", {},                defaults,               {},              Shown,    {},                             {} },
         // The options' group spans the panel, behind the rest of it, so that
         // the options keep their places in the panel; screen readers name it
         // by its caption, which it does not draw: the label above shows it.
-        { Option1Group, "Option1Group", OptionGroup,     "Frame1", 0,    0,    1932, 2172,  "Nombre de cases:", {},                defaults,               {},              Shown,    {},                             {} },
+        { &Brelune::Option1Group,   "Option1Group", OptionGroup,     "Frame1", 0,    0,    1932, 2172,  "Nombre de cases:", {},                defaults,               {},              Shown,    {},                             {} },
         // In the options' group
-        { Option1[0], "Option1(0)", Option,          "Option1Group", 360,  1440, 492,  252,   {},                 {},                defaults,               {},              Shown,    "1 case",                       {} },
-        { Option1[1], "Option1(1)", Option,          "Option1Group", 360,  1680, 492,  252,   {},                 {},                defaults,               {},              Selected, "2 cases",                      {} },
-        { Option1[2], "Option1(2)", Option,          "Option1Group", 360,  1920, 492,  252,   {},                 {},                defaults,               {},              Shown,    "3 cases",                      {} },
-        { Option1[3], "Option1(3)", Option,          "Option1Group", 1200, 1440, 492,  252,   {},                 {},                defaults,               {},              Shown,    "4 cases",                      {} },
-        { Option1[4], "Option1(4)", Option,          "Option1Group", 1200, 1680, 492,  252,   {},                 {},                defaults,               {},              Shown,    "5 cases",                      {} },
-        { Option1[5], "Option1(5)", Option,          "Option1Group", 1200, 1920, 492,  252,   {},                 {},                defaults,               {},              Shown,    "6 cases",                      {} },
+        { { &Brelune::Option1, 0 }, "Option1(0)",   Option,          "Option1Group", 360,  1440, 492,  252,   {},                 {},                defaults,               {},              Shown,    "1 case",                       {} },
+        { { &Brelune::Option1, 1 }, "Option1(1)",   Option,          "Option1Group", 360,  1680, 492,  252,   {},                 {},                defaults,               {},              Selected, "2 cases",                      {} },
+        { { &Brelune::Option1, 2 }, "Option1(2)",   Option,          "Option1Group", 360,  1920, 492,  252,   {},                 {},                defaults,               {},              Shown,    "3 cases",                      {} },
+        { { &Brelune::Option1, 3 }, "Option1(3)",   Option,          "Option1Group", 1200, 1440, 492,  252,   {},                 {},                defaults,               {},              Shown,    "4 cases",                      {} },
+        { { &Brelune::Option1, 4 }, "Option1(4)",   Option,          "Option1Group", 1200, 1680, 492,  252,   {},                 {},                defaults,               {},              Shown,    "5 cases",                      {} },
+        { { &Brelune::Option1, 5 }, "Option1(5)",   Option,          "Option1Group", 1200, 1920, 492,  252,   {},                 {},                defaults,               {},              Shown,    "6 cases",                      {} },
     };
     // clang-format on
 
     // In the answer frame: the answer grid, whose captions are set at start-up.
-    for (std::size_t i = 0; i < Command2.size(); ++i) {
+    for (std::size_t i = 0; i < AnswerButtonCount; ++i) {
         const int left = answerLeft + answerPitch * (int(i) % answerColumns);
         const int top = answerTop + answerPitch * (int(i) / answerColumns);
         // clang-format off
-        rows.push_back({ Command2[i], QStringLiteral("Command2(%1)").arg(i), Button, "Frame2", left, top, answerSize, answerSize, {}, {}, defaults, {}, Shown, {}, {} });
+        rows.push_back({ { &Brelune::Command2, i }, QStringLiteral("Command2(%1)").arg(i), Button, "Frame2", left, top, answerSize, answerSize, {}, {}, defaults, {}, Shown, {}, {} });
         // clang-format on
     }
     return rows;
@@ -182,17 +172,11 @@ void Brelune::BuildLayout()
     client = named(new ClientArea(blue, this), QStringLiteral("client"));
     setCentralWidget(client);
 
-    // Each control goes behind those of its container made before it, so
-    // the order of the rows is the stacking order.
-    std::map<QString, QWidget *> containers = { { QStringLiteral("client"), client } };
-    for (const LayoutRow &row : LayoutRows()) {
-        QWidget *control = CreateControl(row, containers.at(row.parent));
-        if (!row.control.Fill(control))
-            qFatal("%s is not of its member's class", qPrintable(row.name));
-        PlaceControl(control, row, TwipsRect(row.left, row.top, row.width, row.height));
-        control->lower();
-        if (row.kind == ControlKind::Frame || row.kind == ControlKind::OptionGroup)
-            containers[row.name] = control;
+    const std::vector<LayoutRow> rows = LayoutRows();
+    const std::vector<QWidget *> controls = BuildControls(rows, *client);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].control.Fill(*this, controls[i]))
+            qFatal("%s is not of its member's class", qPrintable(rows[i].name));
     }
 
     // Not a control of the layout: it has no place and shows nothing.
@@ -214,7 +198,7 @@ void Brelune::BuildLayout()
 
     BuildMenus();
 
-    const QRect area = TwipsRect(0, 0, clientWidth, clientHeight);
+    const QRect area = TwipsRect(*this, 0, 0, clientWidth, clientHeight);
     resize(area.width(), area.height() + menuBar()->sizeHint().height());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -8,6 +8,10 @@ class QWidget;
 // dialogs that answer from a script and record what they were shown.
 class Dialogs {
 public:
+    Dialogs() = default;
+    // Used through references: a copy would be cut down to the base.
+    Dialogs(const Dialogs &) = delete;
+    Dialogs &operator=(const Dialogs &) = delete;
     virtual ~Dialogs() = default;
     // Asks for a text; gives back the text as typed, or an empty text when
     // the user cancels.

@@ -1,5 +1,6 @@
 #include "layout_row.h"
 
+#include "brelune.h"
 #include "graphical_button.h"
 #include "named.h"
 #include "option_group.h"
@@ -9,11 +10,17 @@
 #include "result_box.h"
 #include "set_colours.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
+
+#include <map>
 
 namespace {
 
@@ -77,11 +84,38 @@ template <typename Button> Button *pushButton(Button *button)
     return button;
 }
 
+// Qt's radio button takes clicks, and tells screen readers where it stands,
+// only over its indicator and caption: with a caption of one figure, a few
+// pixels short of the option's place. The options answer over their whole
+// place, as every other control does.
+class WholePlaceOptionStyle : public QProxyStyle {
+public:
+    QRect subElementRect(SubElement element, const QStyleOption *option,
+                         const QWidget *widget) const override
+    {
+        if (element == SE_RadioButtonClickRect)
+            return option->rect;
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+};
+
+// One such style serves every option; the application owns it.
+QStyle *wholePlaceOptionStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new WholePlaceOptionStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
 // The options form one stop of the Tab order, at the selected option; the
 // arrow keys move within the group, and a click still gives the focus.
 QRadioButton *option(const LayoutRow &row, QWidget *parent)
 {
     auto *option = new QRadioButton(row.caption, parent);
+    option->setStyle(wholePlaceOptionStyle());
     const auto tabStopWhenSelected = [option](bool selected) {
         option->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
     };
@@ -126,9 +160,8 @@ bool isPictureBox(const LayoutRow &row)
     return row.kind == ControlKind::PictureBox || row.kind == ControlKind::GraphBox;
 }
 
-} // namespace
-
-QWidget *CreateControl(const LayoutRow &row, QWidget *parent)
+// Makes the control of a row, with everything but its place, in the parent.
+QWidget *createControl(const LayoutRow &row, QWidget *parent)
 {
     QWidget *control = named(newControl(row, parent), row.name);
     if (row.font)
@@ -159,9 +192,59 @@ QWidget *CreateControl(const LayoutRow &row, QWidget *parent)
     return control;
 }
 
-void PlaceControl(QWidget *control, const LayoutRow &row, const QRect &place)
+// Puts a control made from a row at its place, given in pixels. A picture box
+// then fits its picture, keeping its top-left corner.
+void placeControl(QWidget *control, const LayoutRow &row, const QRect &place)
 {
     control->setGeometry(place);
     if (isPictureBox(row) && !row.picture.isEmpty())
         static_cast<PictureBox *>(control)->SetPicture(PixelArtIcon(row.picture), QSize(32, 32));
+}
+
+template <typename Control> Control *&heldBy(Brelune &window, ControlMember<Control> member)
+{
+    return window.*member;
+}
+
+template <typename Control, std::size_t Size>
+Control *&heldBy(Brelune &window, const ControlArrayElement<Control, Size> &element)
+{
+    return (window.*element.array).at(element.index);
+}
+
+} // namespace
+
+bool ControlSlot::Fill(Brelune &window, QWidget *control) const
+{
+    return std::visit(
+        [&window, control](const auto &slot) {
+            auto *&held = heldBy(window, slot);
+            held = qobject_cast<std::remove_reference_t<decltype(held)>>(control);
+            return held != nullptr;
+        },
+        member);
+}
+
+QRect TwipsRect(const QWidget &widget, int left, int top, int width, int height)
+{
+    // Edges are converted, not sizes, so that neighbours meet where the
+    // twips say they meet.
+    const auto x = [&widget](int twips) { return qRound(twips * widget.logicalDpiX() / 1440.0); };
+    const auto y = [&widget](int twips) { return qRound(twips * widget.logicalDpiY() / 1440.0); };
+    return QRect(QPoint(x(left), y(top)), QPoint(x(left + width) - 1, y(top + height) - 1));
+}
+
+std::vector<QWidget *> BuildControls(const std::vector<LayoutRow> &rows, QWidget &client)
+{
+    std::map<QString, QWidget *> containers = { { client.objectName(), &client } };
+    std::vector<QWidget *> controls;
+    for (const LayoutRow &row : rows) {
+        QWidget *control = createControl(row, containers.at(row.parent));
+        placeControl(control, row, TwipsRect(client, row.left, row.top, row.width, row.height));
+        control->lower();
+        if (row.kind == ControlKind::Frame || row.kind == ControlKind::OptionGroup)
+            containers[row.name] = control;
+        controls.push_back(control);
+    }
+    return controls;
 }

@@ -1,16 +1,31 @@
 #pragma once
 
+#include "exercise_state.h"
+
 #include <QColor>
 #include <QFont>
-#include <QObject>
 #include <QRect>
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <ranges>
+#include <variant>
 #include <vector>
 
+class Brelune;
+class GraphicalButton;
+class OptionGroup;
+class PictureBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 class QWidget;
+class ReadOnlyBox;
+class ResultBox;
 
 // The kinds of control the window's layout uses.
 enum class ControlKind {
@@ -45,28 +60,41 @@ struct Look {
     Qt::Alignment alignment;
 };
 
-// The member of the window that holds a control, whatever the control's class.
+// A member of the window that holds one control.
+template <typename Control> using ControlMember = Control *Brelune::*;
+
+// An element of a member of the window that holds an array of controls.
+template <typename Control, std::size_t Size> struct ControlArrayElement {
+    std::array<Control *, Size> Brelune::*array;
+    std::size_t index;
+};
+
+// The member of the window that holds a control, of the control's own class.
 class ControlSlot {
 public:
-    template <typename Control>
-    ControlSlot(Control *&member) : member(&member), store(&Store<Control>)
+    template <typename Control> ControlSlot(ControlMember<Control> member) : member(member) { }
+
+    template <typename Control, std::size_t Size>
+    ControlSlot(std::array<Control *, Size> Brelune::*array, std::size_t index)
+        : member(ControlArrayElement<Control, Size> { array, index })
     {
     }
 
-    // Puts the control into the member; false when it is not of the member's
-    // class.
-    bool Fill(QWidget *control) const { return store(member, control); }
+    // Puts the control into the window's member; false when it is not of
+    // the member's class.
+    bool Fill(Brelune &window, QWidget *control) const;
 
 private:
-    template <typename Control> static bool Store(void *member, QWidget *control)
-    {
-        auto *typed = qobject_cast<Control *>(control);
-        *static_cast<Control **>(member) = typed;
-        return typed != nullptr;
-    }
-
-    void *member;
-    bool (*store)(void *, QWidget *);
+    // One alternative for each kind of member the window keeps controls in:
+    // a slot of another kind does not compile until it is added here.
+    std::variant<ControlMember<GraphicalButton>, ControlMember<QPushButton>,
+                 ControlMember<QLineEdit>, ControlMember<ReadOnlyBox>, ControlMember<ResultBox>,
+                 ControlMember<QLabel>, ControlMember<QGroupBox>, ControlMember<OptionGroup>,
+                 ControlMember<PictureBox>, ControlArrayElement<QPushButton, 40>, // the answers
+                 ControlArrayElement<QLabel, 2>, ControlArrayElement<QLabel, 4>,
+                 ControlArrayElement<QLabel, LargestCellCount>,
+                 ControlArrayElement<QRadioButton, LargestCellCount>>
+        member;
 };
 
 // One control as the layout gives it. Places and sizes are in twips from the
@@ -88,12 +116,15 @@ struct LayoutRow {
     QString toolTip;
 };
 
-// Makes the control of a row, with everything but its place, in the parent.
-QWidget *CreateControl(const LayoutRow &row, QWidget *parent);
+// Layout lengths are given in twips (1/1440 inch); this converts a place and
+// size to pixels at the logical resolution of the widget's screen.
+QRect TwipsRect(const QWidget &widget, int left, int top, int width, int height);
 
-// Puts a control made from a row at its place, given in pixels. A picture box
-// then fits its picture, keeping its top-left corner.
-void PlaceControl(QWidget *control, const LayoutRow &row, const QRect &place);
+// Makes the controls of the rows on the client area, each in its container
+// (the client area, or a frame or group of an earlier row) and at its place.
+// Each goes behind those of its container made before it, so the order of
+// the rows is the stacking order. Gives the controls in the rows' order.
+std::vector<QWidget *> BuildControls(const std::vector<LayoutRow> &rows, QWidget &client);
 
 // A list of controls from single controls, arrays of them and views of
 // arrays, in the order given.

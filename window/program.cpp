@@ -1,17 +1,47 @@
+// Starts the program: the display, the application, Qt's French texts, the
+// window on the system's clock and random source.
+
 #include "program.h"
 
 #include "brelune.h"
 #include "brelune_config.h"
-#include "display.h"
-#include "french.h"
 #include "picture_file.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QImageReader>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+// While it waits the window changes a few pixels a second: the clock. Sent
+// through the X connection they cost one wake-up of the program; through
+// shared memory, two more for the server's completion event. A value the
+// user set, for instance to turn shared memory back on, stands. Qt reads it
+// when the application connects to the display.
+void drawThroughTheXConnection()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
+} // namespace
+
+void InstallFrenchTranslation(QCoreApplication &app)
+{
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
 
 int RunProgram(int argc, char *argv[], const std::function<void(Brelune &)> &beforeShow)
 {
-    PrepareDisplay();
+    drawThroughTheXConnection();
     QApplication app(argc, argv);
     // So that a task bar matches the window to its menu entry and icon: the
     // Wayland app id follows the desktop entry's name, and so does the X11

@@ -150,6 +150,25 @@ private slots:
                      QStringLiteral("Nombre de cases:"));
         }
     }
+
+    // Screen readers find the options in reading order, "1 case" first, and
+    // each option where the group lists it.
+    void optionsInReadingOrder()
+    {
+        WindowDriver pupil;
+        QVERIFY(pupil.click("Command5"));
+        QAccessibleInterface *group
+            = QAccessible::queryAccessibleInterface(pupil.find(QStringLiteral("Option1Group")));
+        QStringList listed;
+        for (int i = 0; i < group->childCount(); ++i) {
+            QAccessibleInterface *option = group->child(i);
+            listed << option->text(QAccessible::Name);
+            QCOMPARE(group->indexOfChild(option), i);
+            QCOMPARE(option->parent()->object(), group->object());
+        }
+        QCOMPARE(listed,
+                 QStringList({ "1 case", "2 cases", "3 cases", "4 cases", "5 cases", "6 cases" }));
+    }
 };
 
 QTEST_MAIN(BreluneAccessibilityTest)

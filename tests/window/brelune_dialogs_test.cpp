@@ -4,7 +4,7 @@
 // translation installed; the buttons are French both times.
 
 #include "dialogs.h"
-#include "french.h"
+#include "program.h"
 
 #include "window_driver.h"
 

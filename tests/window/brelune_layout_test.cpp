@@ -3,6 +3,7 @@
 
 #include "window_driver.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenuBar>
 
@@ -168,6 +169,24 @@ private slots:
         QCOMPARE(found->isEnabled(), enabled);
         QCOMPARE(captionOf(found), caption);
         QCOMPARE(found->toolTip(), toolTip);
+    }
+
+    // An option takes clicks, and screen readers find it, over its whole
+    // place, not only over its button and its one-figure caption.
+    void optionsOverTheirWholePlace()
+    {
+        WindowDriver pupil;
+        QVERIFY(pupil.shown);
+        const Brelune &window = *pupil.window;
+        QVERIFY(pupil.click(QStringLiteral("Command5")));
+        for (int i : { 0, 5, 2 }) {
+            auto *option = window.findChild<QRadioButton *>(QStringLiteral("Option1(%1)").arg(i));
+            QCOMPARE(option->width(), 33);
+            QCOMPARE(QAccessible::queryAccessibleInterface(option)->rect(),
+                     QRect(option->mapToGlobal(QPoint(0, 0)), option->size()));
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->width() - 1, 8));
+            QVERIFY2(option->isChecked(), qPrintable(option->objectName()));
+        }
     }
 
     // The client area is 7044 × 5544 twips on blue, under the menu bar; the
@@ -348,16 +367,17 @@ private slots:
             return siblings.indexOf(a) > siblings.indexOf(b);
         };
         const std::pair<const char *, const char *> pairs[] = {
-            { "Command7", "Command6" },   { "Command6", "Frame3" },
-            { "Command7", "Frame3" },     { "Text5", "Frame3" },
-            { "Text5", "Label5" },        { "Frame3", "Picture2" },
-            { "Picture1", "Picture3" },   { "Picture3", "Text4" },
-            { "Text1", "Frame1" },        { "Text2", "Frame1" },
-            { "Frame1", "Command5" },     { "Frame1", "Label1(1)" },
-            { "Frame1", "Label2(1)" },    { "Text1", "Label1(1)" },
-            { "Text2", "Label2(1)" },     { "Frame2", "Frame1" },
-            { "Image1(1)", "Image1(0)" }, { "Image1(3)", "Image1(2)" },
-            { "Image1(5)", "Image1(4)" }, { "Text3", "Text6" },
+            { "Command7", "Command6" },     { "Command6", "Frame3" },
+            { "Command7", "Frame3" },       { "Text5", "Frame3" },
+            { "Text5", "Label5" },          { "Frame3", "Picture2" },
+            { "Picture1", "Picture3" },     { "Picture3", "Text4" },
+            { "Text1", "Frame1" },          { "Text2", "Frame1" },
+            { "Frame1", "Command5" },       { "Frame1", "Label1(1)" },
+            { "Frame1", "Label2(1)" },      { "Text1", "Label1(1)" },
+            { "Text2", "Label2(1)" },       { "Frame2", "Frame1" },
+            { "Image1(1)", "Image1(0)" },   { "Image1(3)", "Image1(2)" },
+            { "Image1(5)", "Image1(4)" },   { "Text3", "Text6" },
+            { "Option1(0)", "Option1(1)" }, { "Option1(4)", "Option1(5)" },
         };
         for (const auto &[front, back] : pairs)
             QVERIFY2(inFront(front, back),

@@ -4,7 +4,8 @@
 
 // Holds a group of options and draws nothing. Its title names the group for
 // screen readers, which present each option as labelled by it, as they do
-// for the options of any titled frame.
+// for the options of any titled frame, and find the options front to back:
+// in the order they were made when each was put behind those before it.
 class OptionGroup : public QGroupBox {
     Q_OBJECT
 

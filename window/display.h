@@ -1,4 +1,0 @@
-#pragma once
-
-// Tunes how Qt draws on the display; call before creating the application.
-void PrepareDisplay();
