@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPointingDevice>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolTip>
 #include <QtTest>
 
@@ -87,6 +88,23 @@ private slots:
         QCoreApplication::sendEvent(&button, &rest);
         QVERIFY(QToolTip::isVisible());
         QToolTip::hideText();
+    }
+
+    // The options' style: a radio button takes clicks, and tells screen
+    // readers where it stands, only over its indicator and its caption, not
+    // over the rest of its place. The options' style widens that area to
+    // the whole place.
+    void radioButtonAnswersOverItsCaptionOnly()
+    {
+        QWidget window;
+        window.resize(100, 60);
+        QRadioButton option(QStringLiteral("1"), &window);
+        option.setGeometry(10, 10, 60, 17);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QAccessible::queryAccessibleInterface(&option)->rect().width() < option.width());
+        QTest::mouseClick(&option, Qt::LeftButton, {}, QPoint(option.width() - 2, 8));
+        QVERIFY(!option.isChecked());
     }
 };
 
