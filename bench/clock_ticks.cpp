@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The clock's floor, a bare window whose one box shows the time of day, and
 // what one tick of the program's clock costs beside it, in instructions:
 //

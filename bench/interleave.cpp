@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs commands in turn (A B C A B C ...), so that the machine's drift lands
 // on all alike, after one run of each that warms the file cache; then prints
 // each one's median time and median peak resident memory, and each beside

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures that a question is measured with besides the shipped ones: the
 // built-in pictures enlarged to SIDE pixels square, as if a teacher had put
 // photographs in (`program_variants questions` then runs on each folder).

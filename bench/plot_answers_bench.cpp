@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plotting answers on the graph: 1,000 answers of every number in a range of
 // 0 to 36, right and wrong, then one repaint of the box; and the floor, the
 // same drawing done plainly, one painter per answer on an image that a bare

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program itself, with one addition for a measurement:
 //
 //     program_variants first-frame   reports its first frame and ends: start-up

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for start-up time and memory: a bare Qt main window of the same
 // size, blue, with a menu bar, and nothing else. It ends itself after its
 // first frame, unless given --stay-open: then it is the program without any

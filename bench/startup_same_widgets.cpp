@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for start-up with the program's widgets: a Qt main window of the
 // same size holding the controls built from the window's own layout rows,
 // the same widgets at the same places with the same faces and pictures, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text reads as a number: never NaN, never a crash or a hang.
 
 #include "leading_number.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes at all, laid in the pictures folder as a picture file, are either
 // shown, decoded no larger than the cell, or refused with a reason; reading
 // them never crashes, never waits and never decodes past the bounds.

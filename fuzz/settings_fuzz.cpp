@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any sequence of typed minimums and maximums and chosen numbers of cells, in
 // any order, leaves settings that keep the record's invariants, and a
 // question can always be drawn from them.

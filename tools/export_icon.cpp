@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the window's icon for the icon theme, from its XPM pictures (the same
 // icon drawn at several sizes), without drawing anything new.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the picture files that the program loads at run time: the faces with
 // 0 to 6 dots and the letters of the success word "bravo!", as 100 × 100 GIF
 // pictures in black and pure green.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The handlers that run an exercise: start-up, starting, questions, answers,
 // continuing, finishing, and the clock display. Each performs its steps in a
 // fixed order, and results depend on it: the exercise time starts only once

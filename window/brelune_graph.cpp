@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The answer graph: one row per allowed total, one dot per answer, green when
 // right and red when wrong, between two dashed marks of the allowed range.
 // Coordinates are millimetres in the graph box.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's layout: one row per control, grouped by container and listed
 // front to back within each, then the Tab order. Places and sizes are in
 // twips from the parent's top-left corner.

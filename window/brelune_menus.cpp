@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu bar and its commands: the pupil's name, help, about and quitting.
 // None of them touches the exercise.
 

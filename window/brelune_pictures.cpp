@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The face and letter pictures, read from their files each time cells are
 // shown, so that a teacher may replace them.
 

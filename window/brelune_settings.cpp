@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings panel: the smallest and largest totals, typed into input
 // dialogs, and the number of cells, chosen with the options. The rules that
 // correct the entries are the exercise core's; the window shows what they do.

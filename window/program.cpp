@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the program: the display, the application, Qt's French texts, the
 // window on the system's clock and random source.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The theme's icons, as export_icon writes them: each size is one of the
 // window icon's pictures enlarged pixel for pixel by a whole factor and
 // centred on a transparent square, and the SVG draws the large picture's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader finds in the window, phase by phase: every control a
 // pupil or a helper can reach has a French name and its tooltip as its
 // description.

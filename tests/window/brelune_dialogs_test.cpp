@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real dialogs, opened for real: found as the active modal window from a
 // timer that fires once each dialog runs, looked at, and answered. Every test
 // runs twice: as on a machine without Qt's translations, then with Qt's French

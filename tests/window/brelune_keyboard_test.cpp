@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window from the keyboard: Enter presses the focused button, as Space
 // does; the options are one stop of the Tab order; the arrows walk the
 // enabled answers and never leave them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Picture files that are missing or cannot be shown are replaced by the
 // built-in copies, each reported once with its full path and the reason; a
 // file that is present and sound always wins, decoded at the size its cell

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader hears of the window: the events the window sends
 // through Qt's accessibility, caught as Qt's bridge to screen readers would
 // receive them, and what the read-only boxes say of their text.

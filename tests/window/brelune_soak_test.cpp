@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ten thousand questions over more than thirty simulated hours, answered
 // right and wrong, with the settings changed between exercises: the settings
 // keep their invariants, the scores add up, the clock wraps at 24 hours and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on a classroom's touch board: a whole exercise played by taps,
 // where each tap acts once and leaves no control drawn hovered or pressed,
 // and no tooltip rises under a finger that has left.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A disabled answer looks disabled: its caption is drawn lighter than an
 // enabled answer's, at every scale (ctest runs this file at 1, 1.5 and 2).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's own pictures stay sharp at any device pixel ratio: drawn
 // twice as large, each pixel becomes a square of its own colour, and nothing
 // is smoothed into colours the picture does not have.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window works around in Qt, each shown on Qt's own widgets alone.
 // When one of these fails, Qt has changed: the part of the window named
 // beside it can then be made simpler or go.

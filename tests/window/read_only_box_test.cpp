@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's read-only boxes show their text centred, at every scale:
 // the clock's "00:00:00" nearly fills its box, and a line edit left to itself
 // aligns such a text to the left.
