@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
 # SPDX-License-Identifier: GPL-3.0-or-later
+
 # The project's entry points; see README.md.
 .PHONY: all deps build run test package-check bench measure-clock fuzz dist package \
 	package-in-chroot reprotest autopkgtest pictures screenshot clean

@@ -1,6 +1,7 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
 # SPDX-License-Identifier: GPL-3.0-or-later
+
 # Under a virtual X server, the desktop entry's "Grand écran" action starts
 # the program at twice the size the plain entry starts it at: the action runs
 # the program with Qt's scale factor, and the whole window follows it.

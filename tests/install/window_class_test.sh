@@ -1,6 +1,7 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
 # SPDX-License-Identifier: GPL-3.0-or-later
+
 # Under a virtual X server, the running window's class (WM_CLASS) is the one
 # the desktop entry names in StartupWMClass, and that is the entry's own name:
 # a task bar can match the window to its menu entry and icon.

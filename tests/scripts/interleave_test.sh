@@ -1,6 +1,7 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
 # SPDX-License-Identifier: GPL-3.0-or-later
+
 # bench/interleave: runs the commands in turn, with their arguments, after one
 # run each that warms the file cache, and sets each one's medians beside every
 # one's before it. The stand-ins report a first frame a set time after they

@@ -1,6 +1,7 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
 # SPDX-License-Identifier: GPL-3.0-or-later
+
 # scripts/with-accessibility: the command runs with a client listening on the
 # accessibility bus, switched on; the command's own output and status come
 # back, and nothing of what the buses' daemons say; a client that does not

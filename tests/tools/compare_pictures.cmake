@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
 # SPDX-License-Identifier: GPL-3.0-or-later
+
 # Draws the pictures afresh into SCRATCH and compares them with COMMITTED.
 file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH})
