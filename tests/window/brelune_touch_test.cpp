@@ -51,8 +51,8 @@ public:
             return false;
         QWidget *window = pupil.window.get();
         const QPoint at = control->mapTo(window, control->rect().center());
-        QTest::touchEvent(window, screen).press(0, at, window);
-        QTest::touchEvent(window, screen).release(0, at, window);
+        QTest::touchEvent(window, screen.get()).press(0, at, window);
+        QTest::touchEvent(window, screen.get()).release(0, at, window);
         QCoreApplication::processEvents();
         if (control->isDown()) {
             qWarning("%s stays pressed", qPrintable(name));
@@ -100,7 +100,8 @@ private:
     }
 
     WindowDriver &pupil;
-    QPointingDevice *screen;
+    // Qt registers it until it is deleted.
+    const std::unique_ptr<QPointingDevice> screen;
 };
 
 } // namespace

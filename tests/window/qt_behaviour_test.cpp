@@ -13,6 +13,8 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <memory>
+
 class QtBehaviourTest : public QObject {
     Q_OBJECT
 
@@ -79,10 +81,11 @@ private slots:
         int clicks = 0;
         connect(&button, &QPushButton::clicked, this, [&clicks] { ++clicks; });
 
-        QPointingDevice *screen = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+        const std::unique_ptr<QPointingDevice> screen(
+            QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
         const QPoint at(30, 25);
-        QTest::touchEvent(&window, screen).press(0, at, &window);
-        QTest::touchEvent(&window, screen).release(0, at, &window);
+        QTest::touchEvent(&window, screen.get()).press(0, at, &window);
+        QTest::touchEvent(&window, screen.get()).release(0, at, &window);
         QCoreApplication::processEvents();
         QCOMPARE(clicks, 1);
         QVERIFY(button.underMouse());
