@@ -11,7 +11,7 @@ set -eu
 
 # On a board's screen, which holds the large window whole.
 if [ -z "${BRELUNE_IN_XVFB:-}" ]; then
-    BRELUNE_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1920x1080x24' sh "$0" "$@"
+    BRELUNE_IN_XVFB=1 exec "$(dirname "$0")/../../scripts/with-xvfb" -screen 0 1920x1080x24 -- sh "$0" "$@"
 fi
 program=$1
 entry=$2

@@ -10,7 +10,7 @@
 set -eu
 
 if [ -z "${BRELUNE_IN_XVFB:-}" ]; then
-    BRELUNE_IN_XVFB=1 exec xvfb-run -a sh "$0" "$@"
+    BRELUNE_IN_XVFB=1 exec "$(dirname "$0")/../../scripts/with-xvfb" -- sh "$0" "$@"
 fi
 program=$1
 entry=$2
