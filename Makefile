@@ -14,9 +14,12 @@ RELEASE_BUILD := build-release
 FUZZ_BUILD := build-fuzz
 PACKAGE_BUILD := build-package
 PACKAGE_CHECK_BUILD := build-package-check
-# The release, as the latest entry of debian/changelog names it: 3.0 of 3.0-1.
-VERSION := $(shell sed -n '1s/^brelune-cp .\([0-9.]*\)-.*/\1/p' debian/changelog)
+# The release, as project() in CMakeLists.txt writes it.
+VERSION := $(shell sed -n 's/^project(BreluneCP VERSION \([^ )]*\).*/\1/p' CMakeLists.txt)
 DIST := brelune-cp-$(VERSION).tar.xz
+# The Debian package's version, without its epoch as in file names (3.0-1);
+# read when a packaging target runs, once dpkg-dev is installed.
+DEBIAN_VERSION = $(shell dpkg-parsechangelog -SVersion | sed 's/^[0-9]*://')
 # Options of dpkg-buildpackage for `make package`, such as -b or -Pnocheck.
 PACKAGE_FLAGS ?=
 # The Debian releases `make package-in-chroot` builds on.
@@ -67,19 +70,23 @@ measure-clock: deps
 	scripts/bench $(RELEASE_BUILD) clock
 
 # The release tarball, from the committed tree alone (HEAD), with the
-# commit's time on every file.
+# commit's time on every file. The packaging is a distribution's, not the
+# release's: debian/ is left out.
 dist:
-	git archive --format=tar --prefix=brelune-cp-$(VERSION)/ HEAD | xz -9 -T1 >$(DIST)
+	git archive --format=tar --prefix=brelune-cp-$(VERSION)/ HEAD -- . ':(exclude)debian' | \
+		xz -9 -T1 >$(DIST)
 	@echo $(DIST)
 
-# The Debian source and binary packages, built by dpkg-buildpackage from the
-# release tarball in build-package/; the tests run unless DEB_BUILD_OPTIONS
-# has nocheck.
+# The Debian source and binary packages, built as a distribution builds
+# them: a 3.0 (quilt) source package of the release tarball, as the original
+# tarball, and the committed debian/ beside it, then dpkg-buildpackage, in
+# build-package/; the tests run unless DEB_BUILD_OPTIONS has nocheck.
 package: deps dist
 	rm -rf $(PACKAGE_BUILD)
 	mkdir -p $(PACKAGE_BUILD)
 	cp $(DIST) $(PACKAGE_BUILD)/brelune-cp_$(VERSION).orig.tar.xz
 	tar -C $(PACKAGE_BUILD) -xf $(DIST)
+	git archive --format=tar HEAD debian | tar -C $(PACKAGE_BUILD)/brelune-cp-$(VERSION) -xf -
 	cd $(PACKAGE_BUILD)/brelune-cp-$(VERSION) && \
 		DEB_BUILD_OPTIONS="$(DEB_BUILD_OPTIONS)" dpkg-buildpackage -us -uc $(PACKAGE_FLAGS)
 	@ls $(PACKAGE_BUILD)/*.changes
@@ -92,16 +99,16 @@ package: deps dist
 package-in-chroot:
 	for release in $(CHROOT_RELEASES); do \
 		scripts/in-debian --fresh --share $(PACKAGE_BUILD) $$release \
-			scripts/build-source-package /srv/share/brelune-cp_$(VERSION)-1.dsc || exit 1; \
+			scripts/build-source-package /srv/share/brelune-cp_$(DEBIAN_VERSION).dsc || exit 1; \
 	done
 
 # Two builds of the source package, varied as reprotest varies them, compared.
 reprotest:
-	scripts/reprotest $(PACKAGE_BUILD)/brelune-cp_$(VERSION)-1.dsc
+	scripts/reprotest $(PACKAGE_BUILD)/brelune-cp_$(DEBIAN_VERSION).dsc
 
 # The package's own test (debian/tests) against the package built here.
 autopkgtest:
-	autopkgtest $(PACKAGE_BUILD)/brelune-cp_$(VERSION)-1_*.changes -- null
+	autopkgtest $(PACKAGE_BUILD)/brelune-cp_$(DEBIAN_VERSION)_*.changes -- null
 
 # Each fuzz target for FUZZ_SECONDS, from the committed seed inputs; what a
 # run learns stays in build-fuzz/corpus.
