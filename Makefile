@@ -23,7 +23,7 @@ DEBIAN_VERSION = $(shell dpkg-parsechangelog -SVersion | sed 's/^[0-9]*://')
 # Options of dpkg-buildpackage for `make package`, such as -b or -Pnocheck.
 PACKAGE_FLAGS ?=
 # The Debian releases `make package-in-chroot` builds on.
-CHROOT_RELEASES ?= bookworm trixie
+CHROOT_RELEASES ?= bookworm trixie sid
 # How long `make fuzz` runs each target, in seconds.
 FUZZ_SECONDS ?= 60
 
