@@ -3,7 +3,7 @@
 
 # The project's entry points; see README.md.
 .PHONY: all deps build run test package-check bench measure-clock fuzz dist package \
-	package-in-chroot reprotest autopkgtest pictures screenshot clean
+	package-in-chroot reprotest autopkgtest piuparts pictures screenshot clean
 
 # The project's own builds treat warnings as errors; a distribution building
 # with plain cmake does not. They also build the tool that draws the pictures.
@@ -24,6 +24,8 @@ DEBIAN_VERSION = $(shell dpkg-parsechangelog -SVersion | sed 's/^[0-9]*://')
 PACKAGE_FLAGS ?=
 # The Debian releases `make package-in-chroot` builds on.
 CHROOT_RELEASES ?= bookworm trixie sid
+# The Debian releases `make piuparts` checks the package on.
+PIUPARTS_RELEASES ?= trixie sid
 # How long `make fuzz` runs each target, in seconds.
 FUZZ_SECONDS ?= 60
 
@@ -110,6 +112,13 @@ reprotest:
 autopkgtest:
 	autopkgtest $(PACKAGE_BUILD)/brelune-cp_$(DEBIAN_VERSION)_*.changes -- null
 
+# piuparts on the packages that `make package-in-chroot` built for each of
+# PIUPARTS_RELEASES: each installs and purges cleanly on its release, and
+# upgrades from the previous build, which the last passing run kept in
+# build-piuparts/previous/RELEASE.
+piuparts:
+	scripts/piuparts $(PACKAGE_BUILD) build-piuparts/previous $(PIUPARTS_RELEASES)
+
 # Each fuzz target for FUZZ_SECONDS, from the committed seed inputs; what a
 # run learns stays in build-fuzz/corpus.
 fuzz: deps
@@ -135,4 +144,4 @@ screenshot: build
 	QT_SCALE_FACTOR=2 scripts/screenshot $(BUILD)/window/brelune docs/screenshot-2.png
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(PACKAGE_CHECK_BUILD) $(DIST)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(PACKAGE_CHECK_BUILD) $(DIST) build-piuparts
