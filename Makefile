@@ -54,7 +54,7 @@ test: build
 # A packager's build: the packages made afresh in a scratch folder, without
 # the tests, by a build that cannot see GoogleTest, Google Benchmark or Qt
 # Test, then checked by lintian, for hardening and for installing here.
-package-check:
+package-check: deps
 	scripts/without-test-libraries $(MAKE) --no-print-directory package \
 		PACKAGE_BUILD=$(PACKAGE_CHECK_BUILD) PACKAGE_FLAGS=-Pnocheck DEB_BUILD_OPTIONS=nocheck
 	scripts/check-package $(PACKAGE_CHECK_BUILD)
