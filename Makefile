@@ -6,8 +6,11 @@
 	package-in-chroot reprotest autopkgtest piuparts pictures screenshot clean
 
 # The project's own builds treat warnings as errors; a distribution building
-# with plain cmake does not. They also build the tool that draws the pictures.
-CMAKE_FLAGS := -G Ninja -DBRELUNE_WERROR=ON -DBRELUNE_PICTURE_TOOL=ON
+# with plain cmake does not. They also build the tests and the tool that
+# draws the pictures, except for `make run`, which sets DEVELOPER_PARTS off.
+DEVELOPER_PARTS := ON
+CMAKE_FLAGS = -G Ninja -DBRELUNE_WERROR=ON -DBUILD_TESTING=$(DEVELOPER_PARTS) \
+	-DBRELUNE_PICTURE_TOOL=$(DEVELOPER_PARTS)
 BUILD := build
 SANITIZE_BUILD := build-sanitize
 RELEASE_BUILD := build-release
@@ -31,14 +34,21 @@ FUZZ_SECONDS ?= 60
 
 all: build
 
+# The packages of scripts/install-deps: all of them, or for `make run` only
+# those that building and running the program need.
+DEPS := all
 deps:
-	scripts/install-deps
+	scripts/install-deps $(DEPS)
 
 build: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD)
 
-# The program loads its pictures from its working directory.
+# The program alone, without the tests and the picture tool, and so without
+# what they need; `make test` builds them in the same folder. The program
+# loads its pictures from its working directory.
+run: DEPS := run
+run: DEVELOPER_PARTS := OFF
 run: build
 	cd pictures && ../$(BUILD)/window/brelune
 
