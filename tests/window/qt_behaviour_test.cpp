@@ -19,6 +19,9 @@ class QtBehaviourTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The pixels probed are Fusion's, whatever the desktop's style.
+    void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
+
     // ResultBox: a line edit leaves the corners outside its rounded frame
     // unpainted, so the focus frame of a neighbour that it overlaps from
     // above shows through them. The result box paints what lies beneath
@@ -66,11 +69,21 @@ private slots:
     }
 
     // TouchPointer: Qt turns a tap into a click and leaves the pointer where
-    // the finger was, so the tapped button stays under the mouse and Qt
-    // shows its tooltip when asked there. TouchPointer moves the pointer out
-    // of the window after a tap and keeps tooltips for the mouse.
+    // the finger was, so the tapped button stays under the mouse, and a
+    // tooltip asked for where the pointer rests is the button's, raised
+    // under the lifted finger. Without a tap nothing is under the mouse.
+    // TouchPointer moves the pointer out of the window after a tap and keeps
+    // tooltips for a mouse that moves.
+    void tapLeavesThePointerOnTheButton_data()
+    {
+        QTest::addColumn<bool>("tap");
+        QTest::newRow("tapped") << true;
+        QTest::newRow("untouched") << false;
+    }
+
     void tapLeavesThePointerOnTheButton()
     {
+        QFETCH(bool, tap);
         QWidget window;
         window.resize(100, 60);
         QPushButton button(QStringLiteral("3"), &window);
@@ -84,22 +97,29 @@ private slots:
         const std::unique_ptr<QPointingDevice> screen(
             QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
         const QPoint at(30, 25);
-        QTest::touchEvent(&window, screen.get()).press(0, at, &window);
-        QTest::touchEvent(&window, screen.get()).release(0, at, &window);
+        if (tap) {
+            QTest::touchEvent(&window, screen.get()).press(0, at, &window);
+            QTest::touchEvent(&window, screen.get()).release(0, at, &window);
+        }
         QCoreApplication::processEvents();
-        QCOMPARE(clicks, 1);
-        QVERIFY(button.underMouse());
+        QCOMPARE(clicks, tap ? 1 : 0);
+        QCOMPARE(button.underMouse(), tap);
 
-        QHelpEvent rest(QEvent::ToolTip, QPoint(20, 15), window.mapToGlobal(at));
-        QCoreApplication::sendEvent(&button, &rest);
-        QVERIFY(QToolTip::isVisible());
+        // Qt asks the control under the pointer, where the pointer rests.
+        for (QWidget *control : window.findChildren<QWidget *>()) {
+            if (!control->underMouse())
+                continue;
+            QHelpEvent rest(QEvent::ToolTip, control->mapFrom(&window, at), window.mapToGlobal(at));
+            QCoreApplication::sendEvent(control, &rest);
+        }
+        QCOMPARE(QToolTip::isVisible(), tap);
         QToolTip::hideText();
     }
 
-    // The options' style: a radio button takes clicks, and tells screen
-    // readers where it stands, only over its indicator and its caption, not
-    // over the rest of its place. The options' style widens that area to
-    // the whole place.
+    // OptionButton: a radio button takes clicks, and tells screen readers
+    // where it stands, only over its indicator and its caption, not over the
+    // rest of its place. The options answer over their whole place, and
+    // present it through their own accessible interface.
     void radioButtonAnswersOverItsCaptionOnly()
     {
         QWidget window;

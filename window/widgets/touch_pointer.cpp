@@ -76,7 +76,16 @@ bool TouchPointer::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (event->type() == QEvent::ToolTip)
         return board;
-    board = FromBoard(*static_cast<QMouseEvent *>(event));
+    // Qt moves the mouse itself where a control shows or hides under the
+    // pointer, which stays where the board left it: only a mouse that
+    // moves elsewhere is back.
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (FromBoard(*mouse)) {
+        board = true;
+        boardAt = mouse->globalPosition();
+    } else if (mouse->globalPosition() != boardAt) {
+        board = false;
+    }
     // Once the tap's click has been handled, the pointer leaves with the
     // finger; a dialog the tap closed has nothing left to leave.
     if (board && event->type() == QEvent::MouseButtonRelease) {

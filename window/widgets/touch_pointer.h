@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 
 class QMouseEvent;
 class QWidget;
@@ -37,4 +38,6 @@ private:
     // Whether the latest pointer event in the watched windows came from a
     // board.
     bool board = false;
+    // Where the board's latest event was, on the screen.
+    QPointF boardAt;
 };
