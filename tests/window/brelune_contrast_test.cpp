@@ -5,7 +5,8 @@
 // dark colour scheme, in every phase of an exercise: a contrast of at least
 // 4.5 to 1 between the pixels of the text and the background, as drawn.
 // The dark scheme arrives while the window runs, as a desktop hands a
-// program its new palette when the user changes scheme. The option circles
+// program its new palette when the user changes scheme, and is there from
+// the start for a window opened afterwards. The option circles
 // and the cells' borders stand out in the dark scheme at least as they do in
 // the light one. ctest runs this file at the scales 1, 1.5 and 2.
 
@@ -223,22 +224,15 @@ private slots:
     }
 
     // Every text showing reads at 4.5 to 1 or better in the light scheme,
-    // then in the dark one that replaces it; what is not text stands out
-    // in the dark scheme at least as in the light one, or at 3 to 1.
+    // then in the dark one that replaces it while the window runs, and in a
+    // window opened in the dark scheme; what is not text stands out in the
+    // dark scheme at least as in the light one, or at 3 to 1.
     void readableInEachPhase()
     {
         QFETCH(QString, phase);
-        WindowDriver pupil;
-        QVERIFY(pupil.shown);
-        QVERIFY(reach(pupil, phase));
-
         QStringList unreadable;
         std::map<QString, double> lightMarks;
-        for (const QString scheme : { "light", "dark" }) {
-            if (scheme == "dark") {
-                QApplication::setPalette(darkScheme());
-                QCoreApplication::processEvents();
-            }
+        const auto read = [&](const WindowDriver &pupil, const QString &scheme) {
             for (const auto &[name, reading] : readTexts(pupil)) {
                 qInfo("%s | %s | %s | %.2f (%s on %s)", qPrintable(name), qPrintable(phase),
                       qPrintable(scheme), reading.ratio, qPrintable(reading.ink.name()),
@@ -254,12 +248,25 @@ private slots:
                 if (scheme == "light")
                     lightMarks[name] = ratio;
                 else if (ratio < std::min(lightMarks[name], 3.0) - 0.01)
-                    unreadable << QStringLiteral("%1 in the dark scheme: %2 against %3")
-                                      .arg(name)
+                    unreadable << QStringLiteral("%1 in the %2 scheme: %3 against %4")
+                                      .arg(name, scheme)
                                       .arg(ratio, 0, 'f', 2)
                                       .arg(lightMarks[name], 0, 'f', 2);
             }
-        }
+        };
+
+        WindowDriver pupil;
+        QVERIFY(pupil.shown);
+        QVERIFY(reach(pupil, phase));
+        read(pupil, QStringLiteral("light"));
+        QApplication::setPalette(darkScheme());
+        QCoreApplication::processEvents();
+        read(pupil, QStringLiteral("dark"));
+
+        WindowDriver darkPupil;
+        QVERIFY(darkPupil.shown);
+        QVERIFY(reach(darkPupil, phase));
+        read(darkPupil, QStringLiteral("dark from the start"));
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
     }
 
