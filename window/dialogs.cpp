@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 // The buttons speak French even where Qt's translations are not installed;
@@ -35,7 +37,9 @@ QString QtDialogs::InputBox(QWidget *parent, const QString &prompt, const QStrin
     QFont titleFont = dialog.font();
     titleFont.setBold(true);
     const int buttons = 4 * dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    dialog.setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(title) + buttons);
+    const int wide = QFontMetrics(titleFont).horizontalAdvance(title) + buttons;
+    const QSize fits = dialog.sizeHint();
+    dialog.resize(std::max(fits.width(), wide), fits.height());
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
