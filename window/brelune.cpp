@@ -3,10 +3,14 @@
 
 #include "brelune.h"
 
+#include "colour_index.h"
 #include "graphical_button.h"
 #include "number_text.h"
+#include "set_colours.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QGroupBox>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -74,6 +78,15 @@ void Brelune::ConnectHandlers()
     connect(quitter, &QAction::triggered, this, &Brelune::quitterClick);
     connect(aide, &QAction::triggered, this, &Brelune::aideClick);
     connect(about, &QAction::triggered, this, &Brelune::aboutClick);
+}
+
+// A desktop whose colour scheme changes hands the window a new palette, and
+// the results band follows the system's colour it is made of.
+void Brelune::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange && Frame3)
+        SetColours(Frame3, ResultsBand(), Orange);
+    QMainWindow::changeEvent(event);
 }
 
 QString Brelune::Number(double value) const

@@ -53,12 +53,16 @@ public:
     // benchmark's floor builds the same controls from them.
     static std::vector<LayoutRow> LayoutRows();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     // The window's tests look inside through this.
     friend struct BreluneProbe;
 
     // brelune_layout.cpp
     void BuildLayout();
+    static QColor ResultsBand();
     std::vector<QWidget *> TabOrder() const;
 
     void ConnectHandlers();

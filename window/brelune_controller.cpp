@@ -85,11 +85,13 @@ void Brelune::ShowCells()
     Picture3->hide();
     for (QLabel *cell : Image1)
         cell->hide();
+    // Each cell gets its picture before it shows, so that a cell shown for
+    // the first time does not decode its built-in picture for nothing.
     for (int i = 0; i < state.CellCount; ++i) {
-        Image1[i]->show();
         Image1[i]->setPixmap(LoadPicture(state.PictureFiles[state.Faces[i]], *Image1[i]));
         Image1[i]->setToolTip(Number(state.Faces[i]));
         Image1[i]->setAccessibleName(DotsName(state.Faces[i]));
+        Image1[i]->show();
     }
     Text4->setText(Number(state.FaceSum));
 }

@@ -12,6 +12,7 @@
 #include "brelune_config.h"
 #include "client_area.h"
 #include "colour_index.h"
+#include "contrast.h"
 #include "graphical_button.h"
 #include "layout_row.h"
 #include "named.h"
@@ -83,9 +84,6 @@ std::vector<LayoutRow> Brelune::LayoutRows()
 {
     using enum ControlKind;
     using enum StartState;
-    // The results frame takes the system's button-text colour as its
-    // background, black in the standard scheme.
-    const QColor buttonText = QGuiApplication::palette().color(QPalette::ButtonText);
     const Look defaults;
     const Look leftAligned { {}, {}, Qt::AlignLeft };
 
@@ -98,7 +96,7 @@ std::vector<LayoutRow> Brelune::LayoutRows()
         { &Brelune::Command7,       "Command7",     GraphicalButton, "client", 6000, 840,  972,  492,   {},                 arial(7.8),        defaults,               "stop",          Disabled, "Finir l'exercice",             "Cliquer ici pour finir l'exercice." },
         { &Brelune::Text5,          "Text5",        ReadOnlyTextBox, "client", 4800, 360,  972,  792,   {},                 arial(28.2),       defaults,               {},              Shown,    "Réponse du joueur",            "Réponse du joueur." },
         { &Brelune::Command6,       "Command6",     GraphicalButton, "client", 6000, 120,  972,  732,   "Commencer",        arial(7.8),        defaults,               "traffic_light", Shown,    {},                             "Cliquer ici pour commencer." },
-        { &Brelune::Frame3,         "Frame3",       Frame,           "client", 1320, 0,    5772, 1332,  "Résultats",        {},                { buttonText, Orange }, {},              Shown,    {},                             {} },
+        { &Brelune::Frame3,         "Frame3",       Frame,           "client", 1320, 0,    5772, 1332,  "Résultats",        {},                { ResultsBand(), Orange }, {},           Shown,    {},                             {} },
         { &Brelune::Frame2,         "Frame2",       Frame,           "client", 2040, 3240, 4932, 2172,  "Réponse:",         {},                defaults,               {},              Hidden,   {},                             "Cliquer sur un nombre pour répondre." },
         { &Brelune::Text4,          "Text4",        TextBox,         "client", 120,  2760, 612,  288,   {},                 {},                defaults,               {},              Hidden,   {},                             {} },
         { &Brelune::Text2,          "Text2",        ReadOnlyTextBox, "client", 1080, 3720, 852,  372,   {},                 msSansSerif(9.6),  defaults,               {},              Shown,    "Maximum",                      "Plus grand nombre à utiliser" },
@@ -154,6 +152,18 @@ std::vector<LayoutRow> Brelune::LayoutRows()
         // clang-format on
     }
     return rows;
+}
+
+// The results frame takes the system's button-text colour as its background,
+// black in a light scheme, under its orange caption. A dark scheme's button
+// text is light, and orange does not read on it: the band is then black, as
+// in a light scheme, which keeps the caption's colour, matches the black
+// headings in the band, and suits a dark desktop.
+QColor Brelune::ResultsBand()
+{
+    const QColor buttonText = QGuiApplication::palette().color(QPalette::ButtonText);
+    return ContrastRatio(buttonText, Orange) >= ReadableContrast ? buttonText
+                                                                 : Colour(ColourIndex::Black);
 }
 
 std::vector<QWidget *> Brelune::TabOrder() const

@@ -6,6 +6,9 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +30,16 @@ QString QtDialogs::InputBox(QWidget *parent, const QString &prompt, const QStrin
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setOkButtonText(OkText);
     dialog.setCancelButtonText(CancelText);
+    // A window manager shortens a title wider than its window, and the name
+    // dialog's is wider than what it holds: the dialog makes room for its
+    // title, in the bold face that title bars use, and for the title bar's
+    // buttons.
+    QFont titleFont = dialog.font();
+    titleFont.setBold(true);
+    const int buttons = 4 * dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int wide = QFontMetrics(titleFont).horizontalAdvance(title) + buttons;
+    const QSize fits = dialog.sizeHint();
+    dialog.resize(std::max(fits.width(), wide), fits.height());
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 

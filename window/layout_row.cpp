@@ -4,6 +4,7 @@
 #include "layout_row.h"
 
 #include "brelune.h"
+#include "colour_index.h"
 #include "graphical_button.h"
 #include "named.h"
 #include "option_group.h"
@@ -13,15 +14,11 @@
 #include "result_box.h"
 #include "set_colours.h"
 
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOption>
 
 #include <map>
 
@@ -76,6 +73,11 @@ QLabel *imageBox(const LayoutRow &row, QWidget *parent)
     auto *cell = new ImageCell(QStringLiteral(":/pictures/") + row.picture, parent);
     cell->setFrameStyle(QFrame::Box | QFrame::Plain);
     cell->setLineWidth(1);
+    // The border is black in every scheme, as a light one draws it: a dark
+    // scheme's light text colour would vanish on the yellow of a question.
+    QPalette border;
+    border.setColor(QPalette::WindowText, Colour(ColourIndex::Black));
+    cell->setPalette(border);
     cell->setScaledContents(true);
     return cell;
 }
@@ -87,38 +89,11 @@ template <typename Button> Button *pushButton(Button *button)
     return button;
 }
 
-// Qt's radio button takes clicks, and tells screen readers where it stands,
-// only over its indicator and caption: with a caption of one figure, a few
-// pixels short of the option's place. The options answer over their whole
-// place, as every other control does.
-class WholePlaceOptionStyle : public QProxyStyle {
-public:
-    QRect subElementRect(SubElement element, const QStyleOption *option,
-                         const QWidget *widget) const override
-    {
-        if (element == SE_RadioButtonClickRect)
-            return option->rect;
-        return QProxyStyle::subElementRect(element, option, widget);
-    }
-};
-
-// One such style serves every option; the application owns it.
-QStyle *wholePlaceOptionStyle()
-{
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new WholePlaceOptionStyle;
-        style->setParent(QCoreApplication::instance());
-    }
-    return style;
-}
-
 // The options form one stop of the Tab order, at the selected option; the
 // arrow keys move within the group, and a click still gives the focus.
 QRadioButton *option(const LayoutRow &row, QWidget *parent)
 {
-    auto *option = new QRadioButton(row.caption, parent);
-    option->setStyle(wholePlaceOptionStyle());
+    auto *option = new OptionButton(row.caption, parent);
     const auto tabStopWhenSelected = [option](bool selected) {
         option->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
     };
@@ -169,11 +144,11 @@ QWidget *createControl(const LayoutRow &row, QWidget *parent)
     QWidget *control = named(newControl(row, parent), row.name);
     if (row.font)
         control->setFont(*row.font);
-    // A picture box paints its own background.
+    // A picture box paints its own background. Controls without colours of
+    // their own take the desktop's, as the client area holds them, whatever
+    // colour it paints.
     if (row.look.background.isValid() && !isPictureBox(row))
         SetColours(control, row.look.background, row.look.text);
-    else if (row.kind == ControlKind::Frame || row.kind == ControlKind::Label)
-        SetStandardColours(control);
     if (!row.toolTip.isEmpty())
         control->setToolTip(row.toolTip);
     if (!row.accessibleName.isEmpty())

@@ -11,26 +11,10 @@
 #include "picture_file.h"
 
 #include <QApplication>
-#include <QByteArray>
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-
-namespace {
-
-// While it waits the window changes a few pixels a second: the clock. Sent
-// through the X connection they cost one wake-up of the program; through
-// shared memory, two more for the server's completion event. A value the
-// user set, for instance to turn shared memory back on, stands. Qt reads it
-// when the application connects to the display.
-void drawThroughTheXConnection()
-{
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
-}
-
-} // namespace
 
 void InstallFrenchTranslation(QCoreApplication &app)
 {
@@ -44,7 +28,6 @@ void InstallFrenchTranslation(QCoreApplication &app)
 
 int RunProgram(int argc, char *argv[], const std::function<void(Brelune &)> &beforeShow)
 {
-    drawThroughTheXConnection();
     QApplication app(argc, argv);
     // So that a task bar matches the window to its menu entry and icon: the
     // Wayland app id follows the desktop entry's name, and so does the X11

@@ -3,12 +3,13 @@
 
 #include "set_colours.h"
 
-#include <QApplication>
 #include <QLineEdit>
 
 void SetColours(QWidget *control, const QColor &background, const QColor &text)
 {
-    QPalette palette = control->palette();
+    // Only these roles: every other one stays the desktop's, for the
+    // control and for what it holds, also when the desktop's scheme changes.
+    QPalette palette;
     if (qobject_cast<QLineEdit *>(control)) {
         palette.setColor(QPalette::Base, background);
         if (text.isValid())
@@ -18,17 +19,6 @@ void SetColours(QWidget *control, const QColor &background, const QColor &text)
         if (text.isValid())
             palette.setColor(QPalette::WindowText, text);
         control->setAutoFillBackground(true);
-    }
-    control->setPalette(palette);
-}
-
-void SetStandardColours(QWidget *control)
-{
-    const QPalette standard = QApplication::palette(control);
-    QPalette palette = control->palette();
-    for (const auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
-        for (const auto role : { QPalette::Window, QPalette::WindowText })
-            palette.setColor(group, role, standard.color(group, role));
     }
     control->setPalette(palette);
 }

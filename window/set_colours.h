@@ -11,7 +11,3 @@ class QWidget;
 // left invalid. A text box takes the colour behind its text; any other
 // control fills its whole area with the colour.
 void SetColours(QWidget *control, const QColor &background, const QColor &text = QColor());
-
-// Gives a frame or a label the toolkit's own colours for its kind, which its
-// contents then share, rather than the colours of the window behind it.
-void SetStandardColours(QWidget *control);

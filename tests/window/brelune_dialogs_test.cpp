@@ -16,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QStyle>
 
 #include <functional>
 
@@ -167,6 +168,27 @@ private slots:
         });
         pupil.find<QAction>(QStringLiteral("Saisie_nom"))->trigger();
         QCOMPARE(pupil.text("Label5"), QStringLiteral("Léa"));
+    }
+
+    // The name dialog is wide enough for its title, in the bold face of
+    // title bars, and for the title bar's three buttons beside it: a window
+    // manager would shorten it to "Brelun… joueur".
+    void nameDialogAsWideAsItsTitle()
+    {
+        QtDialogs dialogs;
+        WindowDriver pupil({ .dialogs = &dialogs });
+        int width = 0, needed = -1;
+        whenOpen([&](QWidget *dialog) {
+            if (!dialog)
+                return;
+            QFont bold = dialog->font();
+            bold.setBold(true);
+            const int buttons = 3 * dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+            needed = QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()) + buttons;
+            width = dialog->width();
+        });
+        pupil.find<QAction>(QStringLiteral("Saisie_nom"))->trigger();
+        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
     }
 
 private:

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QMenuBar>
+#include <QStyle>
 
 namespace {
 
@@ -192,6 +193,22 @@ private slots:
         }
     }
 
+    // The options are drawn in the application's style, as the other
+    // controls are, also after the style changes while the window runs.
+    void optionsInTheApplicationStyle()
+    {
+        WindowDriver pupil;
+        QVERIFY(pupil.shown);
+        QVERIFY(pupil.click("Command5"));
+        const QString initial = QApplication::style()->name();
+        for (const QString &name : { QStringLiteral("Windows"), initial }) {
+            QApplication::setStyle(name);
+            for (const QRadioButton *option : BreluneProbe::Options(*pupil.window))
+                QCOMPARE(option->style(), QApplication::style());
+            QCOMPARE(pupil.find(QStringLiteral("Command3"))->style(), QApplication::style());
+        }
+    }
+
     // The client area is 7044 × 5544 twips on blue, under the menu bar; the
     // caption begins with the program's name.
     void windowFrame()
@@ -234,31 +251,6 @@ private slots:
         QCOMPARE(items(bar[1]), QStringList({ "aide=&Aide", "about=A &propos de ce logiciel" }));
     }
 
-    void colours_data()
-    {
-        QTest::addColumn<QColor>("background");
-        QTest::addColumn<QColor>("text");
-        const QColor yellow(255, 255, 0), navy(0, 0, 128), black(0, 0, 0), orange(255, 128, 0);
-        QTest::newRow("Label1(1)") << yellow << navy;
-        QTest::newRow("Label2(1)") << yellow << navy;
-        QTest::newRow("Label5") << black << yellow;
-        for (int i = 0; i < 4; ++i)
-            QTest::newRow(qPrintable(QStringLiteral("Label4(%1)").arg(i))) << black << orange;
-        QTest::newRow("Frame3") << black << orange;
-    }
-
-    // Opaque controls in the layout's colours.
-    void colours()
-    {
-        QFETCH(QColor, background);
-        QFETCH(QColor, text);
-        WindowDriver pupil({ .shown = false });
-        const QWidget *found = control(*pupil.window, QString::fromLatin1(QTest::currentDataTag()));
-        QVERIFY(found->autoFillBackground());
-        QCOMPARE(found->palette().color(QPalette::Window), background);
-        QCOMPARE(found->palette().color(QPalette::WindowText), text);
-    }
-
     void coloursInEachPhase_data()
     {
         QTest::addColumn<QColor>("background");
@@ -285,8 +277,8 @@ private slots:
     }
 
     // Frames, labels and options keep their colours in every phase: those
-    // of the layout, or, where it gives none, the toolkit's own rather than
-    // the window's blue or yellow.
+    // of the layout, on an opaque control, or, where it gives none, the
+    // toolkit's own rather than the window's blue or yellow.
     void coloursInEachPhase()
     {
         QFETCH(QColor, background);
@@ -301,6 +293,8 @@ private slots:
         QVERIFY(pupil.shown);
         const Brelune &window = *pupil.window;
         const QWidget *found = control(window, QString::fromLatin1(QTest::currentDataTag()));
+        if (!qobject_cast<const QRadioButton *>(found))
+            QVERIFY(found->autoFillBackground());
         const auto colours = [found] {
             return found->palette().color(QPalette::Window).name() + " / "
                 + found->palette().color(QPalette::WindowText).name();

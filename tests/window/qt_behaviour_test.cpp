@@ -6,10 +6,13 @@
 // beside it can then be made simpler or go.
 
 #include <QAccessible>
+#include <QFrame>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointingDevice>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QToolTip>
 #include <QtTest>
 
@@ -19,6 +22,9 @@ class QtBehaviourTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The pixels probed are Fusion's, whatever the desktop's style.
+    void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
+
     // ResultBox: a line edit leaves the corners outside its rounded frame
     // unpainted, so the focus frame of a neighbour that it overlaps from
     // above shows through them. The result box paints what lies beneath
@@ -65,12 +71,83 @@ private slots:
         QVERIFY(node->state().editable);
     }
 
+    // ReadOnlyBox draws its text itself: a line edit centres its text only
+    // when the text fits with room for the font's widest overhangs, and
+    // aligns it left otherwise, as the clock's figures in their box.
+    void lineEditAlignsANearlyFullTextLeft()
+    {
+        QLineEdit box(QStringLiteral("00:00:00"));
+        QFont font;
+        font.setFamilies({ QStringLiteral("Liberation Sans"), QStringLiteral("Arial") });
+        font.setPointSizeF(8);
+        box.setFont(font);
+        box.setAlignment(Qt::AlignCenter);
+        box.setReadOnly(true);
+        box.setFocusPolicy(Qt::NoFocus);
+        box.setGeometry(0, 0, 49, 19); // the clock box's size
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        // Ink is whatever differs from the base within the frame, the rows
+        // of its shading left out.
+        const QImage shown = box.grab().toImage();
+        const int frame = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
+        const QRect inside
+            = box.rect().marginsRemoved(QMargins(frame, frame + 2, frame, frame + 2));
+        const QColor background = box.palette().color(QPalette::Base);
+        int left = -1, right = -1;
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                if (shown.pixelColor(x, y) != background) {
+                    right = x;
+                    if (left < 0)
+                        left = x;
+                }
+            }
+        }
+        QVERIFY2(left >= 0, "no text drawn");
+        const int leftGap = left - inside.left();
+        const int rightGap = inside.right() - right;
+        QVERIFY2(rightGap > leftGap + 1,
+                 qPrintable(
+                     QStringLiteral("%1 blank columns left, %2 right").arg(leftGap).arg(rightGap)));
+    }
+
+    // PictureBox draws its sunken border itself: at the scale 1.5, Qt's
+    // panel, drawn in lines of fractional width, strays over the last column
+    // of the frame's contents, where the picture and the graph are drawn.
+    void sunkenPanelAtAFractionalScale()
+    {
+        QFrame frame;
+        frame.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame.setLineWidth(2);
+        frame.resize(36, 36);
+        QImage drawn(QSize(54, 54), QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(1.5);
+        drawn.fill(Qt::transparent);
+        frame.render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+        // The contents, 2 to 33 in layout pixels, end at the screen pixel 50.
+        int covered = 0;
+        for (int y = 3; y <= 50; ++y)
+            covered += qAlpha(drawn.pixel(50, y)) != 0;
+        QVERIFY(covered > 0);
+    }
+
     // TouchPointer: Qt turns a tap into a click and leaves the pointer where
-    // the finger was, so the tapped button stays under the mouse and Qt
-    // shows its tooltip when asked there. TouchPointer moves the pointer out
-    // of the window after a tap and keeps tooltips for the mouse.
+    // the finger was, so the tapped button stays under the mouse, and a
+    // tooltip asked for where the pointer rests is the button's, raised
+    // under the lifted finger. Without a tap nothing is under the mouse.
+    // TouchPointer moves the pointer out of the window after a tap and keeps
+    // tooltips for a mouse that moves.
+    void tapLeavesThePointerOnTheButton_data()
+    {
+        QTest::addColumn<bool>("tap");
+        QTest::newRow("tapped") << true;
+        QTest::newRow("untouched") << false;
+    }
+
     void tapLeavesThePointerOnTheButton()
     {
+        QFETCH(bool, tap);
         QWidget window;
         window.resize(100, 60);
         QPushButton button(QStringLiteral("3"), &window);
@@ -84,22 +161,29 @@ private slots:
         const std::unique_ptr<QPointingDevice> screen(
             QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
         const QPoint at(30, 25);
-        QTest::touchEvent(&window, screen.get()).press(0, at, &window);
-        QTest::touchEvent(&window, screen.get()).release(0, at, &window);
+        if (tap) {
+            QTest::touchEvent(&window, screen.get()).press(0, at, &window);
+            QTest::touchEvent(&window, screen.get()).release(0, at, &window);
+        }
         QCoreApplication::processEvents();
-        QCOMPARE(clicks, 1);
-        QVERIFY(button.underMouse());
+        QCOMPARE(clicks, tap ? 1 : 0);
+        QCOMPARE(button.underMouse(), tap);
 
-        QHelpEvent rest(QEvent::ToolTip, QPoint(20, 15), window.mapToGlobal(at));
-        QCoreApplication::sendEvent(&button, &rest);
-        QVERIFY(QToolTip::isVisible());
+        // Qt asks the control under the pointer, where the pointer rests.
+        for (QWidget *control : window.findChildren<QWidget *>()) {
+            if (!control->underMouse())
+                continue;
+            QHelpEvent rest(QEvent::ToolTip, control->mapFrom(&window, at), window.mapToGlobal(at));
+            QCoreApplication::sendEvent(control, &rest);
+        }
+        QCOMPARE(QToolTip::isVisible(), tap);
         QToolTip::hideText();
     }
 
-    // The options' style: a radio button takes clicks, and tells screen
-    // readers where it stands, only over its indicator and its caption, not
-    // over the rest of its place. The options' style widens that area to
-    // the whole place.
+    // OptionButton: a radio button takes clicks, and tells screen readers
+    // where it stands, only over its indicator and its caption, not over the
+    // rest of its place. The options answer over their whole place, and
+    // present it through their own accessible interface.
     void radioButtonAnswersOverItsCaptionOnly()
     {
         QWidget window;

@@ -6,37 +6,50 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QTimer>
+#include <QWidget>
 
 #include <utility>
 
 namespace {
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-QAccessibleInterface *accessibleAnnouncer(const QString &className, QObject *object)
+const QLatin1String notificationName("Announcer");
+
+QAccessibleInterface *accessibleNotification(const QString &className, QObject *object)
 {
-    if (className != QLatin1String("Announcer") || !object->isWidgetType())
+    if (className != QLatin1String("QWidget") || object->objectName() != notificationName)
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+}
+
+QWidget *newNotification(QWidget *parent)
+{
+    QAccessible::installFactory(accessibleNotification); // Qt keeps a factory once
+    auto *notification = new QWidget(parent);
+    notification->setObjectName(notificationName);
+    notification->setFocusPolicy(Qt::NoFocus);
+    notification->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notification->setGeometry(0, 0, 0, 0);
+    notification->hide();
+    return notification;
 }
 #endif
 
 } // namespace
 
-Announcer::Announcer(QWidget *parent) : QWidget(parent)
-{
+Announcer::Announcer(QWidget *parent)
+    : QObject(parent), window(parent->window())
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    QAccessible::installFactory(accessibleAnnouncer); // Qt keeps a factory once
+      ,
+      notification(newNotification(parent))
 #endif
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(0, 0, 0, 0);
-    hide();
-    window()->installEventFilter(this);
+{
+    window->installEventFilter(this);
 }
 
 void Announcer::Say(const QString &message)
 {
-    if (window()->isActiveWindow())
+    if (window->isActiveWindow())
         Show(message);
     else
         waiting = message;
@@ -53,7 +66,7 @@ bool Announcer::eventFilter(QObject *watched, QEvent *event)
                 Show(std::exchange(waiting, QString()));
         });
     }
-    return QWidget::eventFilter(watched, event);
+    return QObject::eventFilter(watched, event);
 }
 
 // Said from the window, which screen readers know to be showing, and
@@ -64,11 +77,11 @@ bool Announcer::eventFilter(QObject *watched, QEvent *event)
 void Announcer::Show(const QString &message)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent announcement(window(), message);
+    QAccessibleAnnouncementEvent announcement(window, message);
     QAccessible::updateAccessibility(&announcement);
 #else
-    hide();
-    setAccessibleName(message);
-    show();
+    notification->hide();
+    notification->setAccessibleName(message);
+    notification->show();
 #endif
 }

@@ -3,16 +3,21 @@
 
 #pragma once
 
-#include <QWidget>
+#include <QObject>
+#include <QString>
+
+class QWidget;
 
 // Says a short message to screen readers without taking the focus from
-// where the pupil is. It has no size and draws nothing: with Qt 6.8 it sends
-// the window's announcements; with an older Qt, screen readers present it
-// as a notification, speaking its name each time it is shown.
-class Announcer : public QWidget {
+// where the pupil is. With Qt 6.8 it sends the window's announcements; with
+// an older Qt it keeps a widget of no size that draws nothing, which screen
+// readers present as a notification, speaking its name each time it is
+// shown.
+class Announcer : public QObject {
     Q_OBJECT
 
 public:
+    // Speaks for the window of the given widget, which it belongs to.
     explicit Announcer(QWidget *parent);
 
     // Screen readers speak the message once; saying the same message again
@@ -27,5 +32,9 @@ protected:
 private:
     void Show(const QString &message);
 
+    QWidget *const window;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QWidget *const notification;
+#endif
     QString waiting;
 };

@@ -14,6 +14,8 @@ class QAbstractButton;
 // button a row above or below when it is enabled. Where there is none, the
 // focus stays: the arrows never leave the grid. Tab is left alone.
 class ArrowGrid : public QObject {
+    Q_OBJECT
+
 public:
     // The buttons in reading order, a row of the given number of columns
     // after another; the grid belongs to parent.

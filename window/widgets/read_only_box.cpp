@@ -3,7 +3,10 @@
 
 #include "read_only_box.h"
 
+#include "contrast.h"
+
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
@@ -126,16 +129,18 @@ QAccessibleInterface *accessibleReadOnlyBox(const QString &className, QObject *o
 
 } // namespace
 
-ReadOnlyBox::ReadOnlyBox(const QString &text, QWidget *parent)
-    : QLineEdit(text, parent), background(palette().color(QPalette::Base))
+ReadOnlyBox::ReadOnlyBox(const QString &text, QWidget *parent) : QLineEdit(text, parent)
 {
     QAccessible::installFactory(accessibleReadOnlyBox); // Qt keeps a factory once
     setReadOnly(true);
     setAlignment(Qt::AlignCenter);
-    // The style draws the frame over the colour the box has painted.
-    QPalette clear = palette();
-    clear.setColor(QPalette::Base, Qt::transparent);
-    setPalette(clear);
+    SetTextColour(QColor());
+}
+
+QColor ReadOnlyBox::Background() const
+{
+    // The box's own palette holds no base: see SetTextColour.
+    return background.isValid() ? background : QApplication::palette(this).color(QPalette::Base);
 }
 
 void ReadOnlyBox::SetBackground(const QColor &colour)
@@ -143,7 +148,25 @@ void ReadOnlyBox::SetBackground(const QColor &colour)
     if (colour == background)
         return;
     background = colour;
+    SetTextColour(colour.isValid() ? ReadableTextOn(colour) : QColor());
     update();
+}
+
+// The palette is set only when the text colour changes: once, the first
+// time the program colours the box, since black reads on every colour it
+// gives a box. A selection is drawn by the line edit, from the palette.
+void ReadOnlyBox::SetTextColour(const QColor &colour)
+{
+    if (colour == textColour && palette().isBrushSet(QPalette::Active, QPalette::Base))
+        return;
+    textColour = colour;
+    // The style draws the frame over the colour the box has painted; every
+    // other colour is the desktop's unless given here.
+    QPalette own;
+    own.setColor(QPalette::Base, Qt::transparent);
+    if (colour.isValid())
+        own.setColor(QPalette::Text, colour);
+    setPalette(own);
 }
 
 // A line edit selects all its text when Tab reaches it, ready to be typed
@@ -194,7 +217,7 @@ QPointF ReadOnlyBox::TextPosition() const
 void ReadOnlyBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(rect().adjusted(1, 1, -1, -1), background);
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), Background());
     if (hasSelectedText()) {
         painter.end();
         QLineEdit::paintEvent(event);

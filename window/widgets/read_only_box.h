@@ -20,8 +20,11 @@ public:
 
     // The colour behind the text, which the box paints itself: a palette
     // changed at every answer would be a new palette each time for the
-    // style, which keeps what it draws for each palette it sees.
-    QColor Background() const { return background; }
+    // style, which keeps what it draws for each palette it sees. Until the
+    // program sets one, and after it is set invalid, the box takes the
+    // desktop's colours, as they are when it paints. A background the
+    // program sets gets black or white text, whichever reads on it.
+    QColor Background() const;
     void SetBackground(const QColor &colour);
 
 protected:
@@ -30,6 +33,10 @@ protected:
 
 private:
     QRect TextArea() const;
+    void SetTextColour(const QColor &colour);
 
     QColor background;
+    // The text colour the box holds in its palette, invalid for the
+    // desktop's.
+    QColor textColour;
 };
