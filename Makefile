@@ -6,8 +6,10 @@
 	package-in-chroot reprotest autopkgtest pictures screenshot clean
 
 # The project's own builds treat warnings as errors; a distribution building
-# with plain cmake does not. They also build the tool that draws the pictures.
-CMAKE_FLAGS := -G Ninja -DBRELUNE_WERROR=ON -DBRELUNE_PICTURE_TOOL=ON
+# with plain cmake does not. They also build the tool that draws the pictures,
+# and check start-up, the clock and memory against their floors (the perf
+# tests, which a sanitizer build leaves out).
+CMAKE_FLAGS := -G Ninja -DBRELUNE_WERROR=ON -DBRELUNE_PICTURE_TOOL=ON -DBRELUNE_PERF_TESTS=ON
 BUILD := build
 SANITIZE_BUILD := build-sanitize
 RELEASE_BUILD := build-release
