@@ -304,11 +304,16 @@ int countSeconds(bool program, int seconds, int rounds, bool rateChanges)
     QObject::connect(clockBox, &QLineEdit::textChanged, [&clockChanged] { ++clockChanged; });
     if (rateBox)
         QObject::connect(rateBox, &QLineEdit::textChanged, [&rateChanged] { ++rateChanged; });
-    // Seconds that fill most of the caches a tick uses.
-    runFor(warmUpSeconds * 1000);
-
+    // Seconds that fill most of the caches a tick uses; the last two are
+    // counted, and so run the code translated anew for counting, slowly at
+    // first.
+    runFor((warmUpSeconds - 2) * 1000);
     CALLGRIND_START_INSTRUMENTATION;
-    for (int round = 0; round < rounds; ++round) {
+    runFor(2000);
+
+    int counted = 0;
+    int late = 0;
+    while (counted < rounds && late < rounds) {
         // To the middle of a second, or on from just after it.
         const int toMiddle = (clock.MillisecondsToNextSecond() + 500) % 1000;
         if (toMiddle < 900)
@@ -316,17 +321,23 @@ int countSeconds(bool program, int seconds, int rounds, bool rateChanges)
         clockChanged = rateChanged = 0;
         CALLGRIND_ZERO_STATS;
         runFor(seconds * 1000);
-        CALLGRIND_DUMP_STATS_AT(program ? "program" : "floor");
-        // The span saw as many changes of the second as it lasted: on a
-        // machine so loaded that a tick comes half a second late, it fails
-        // here rather than count wrong.
-        if (clockChanged != seconds) {
-            std::fprintf(stderr, "clock_ticks: the clock changed %d times in %d seconds\n",
-                         clockChanged, seconds);
-            return 1;
+        // A span that saw more or fewer changes of the second than it lasted
+        // had a tick come half a second late, on a loaded machine: it is
+        // dumped apart, and another span taken.
+        const bool whole = clockChanged == seconds;
+        CALLGRIND_DUMP_STATS_AT(!whole ? "late" : program ? "program" : "floor");
+        if (!whole) {
+            ++late;
+            continue;
         }
         if (program && !rateChangedAsSaid(rateChanged, seconds, rateChanges))
             return 1;
+        ++counted;
+    }
+    if (counted < rounds) {
+        std::fprintf(stderr, "clock_ticks: ticks came late in %d spans of %d\n", late,
+                     counted + late);
+        return 1;
     }
     CALLGRIND_STOP_INSTRUMENTATION;
     std::printf("seconds %d\naccessibility %s\n", seconds, QAccessible::isActive() ? "on" : "off");
