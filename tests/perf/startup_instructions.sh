@@ -5,9 +5,9 @@
 # The instructions of a whole start-up, to the first frame and out 300 ms
 # later, counted by callgrind: the program's against the window with the same
 # widgets and none of the logic. Fails when the program takes more than LIMIT
-# times the floor's; skipped (77) where valgrind is not installed.
-# Start-ups take fonts and settings from the system: the counts move with
-# what is installed, the ratio much less.
+# times the floor's; skipped (77) where valgrind is not installed. A start-up
+# reads the system's fonts: the counts move with what is installed (by 15 %
+# here when fonts-urw-base35 came in), the ratio much less.
 #
 #     startup_instructions.sh LIMIT PROGRAM_VARIANTS STARTUP_SAME_WIDGETS
 set -eu
