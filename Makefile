@@ -7,10 +7,12 @@
 
 # The project's own builds treat warnings as errors; a distribution building
 # with plain cmake does not. They also build the tests and the tool that
-# draws the pictures, except for `make run`, which sets DEVELOPER_PARTS off.
+# draws the pictures, and check start-up, the clock and memory against their
+# floors (the perf tests, which a sanitizer build leaves out), except for
+# `make run`, which sets DEVELOPER_PARTS off.
 DEVELOPER_PARTS := ON
 CMAKE_FLAGS = -G Ninja -DBRELUNE_WERROR=ON -DBUILD_TESTING=$(DEVELOPER_PARTS) \
-	-DBRELUNE_PICTURE_TOOL=$(DEVELOPER_PARTS)
+	-DBRELUNE_PICTURE_TOOL=$(DEVELOPER_PARTS) -DBRELUNE_PERF_TESTS=$(DEVELOPER_PARTS)
 BUILD := build
 SANITIZE_BUILD := build-sanitize
 RELEASE_BUILD := build-release
