@@ -19,7 +19,6 @@
 #include "result_box.h"
 #include "scores.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -238,9 +237,8 @@ void Brelune::Command7Click()
     Command5->setEnabled(true);
     Command6->setEnabled(true);
     // The keyboard goes to "Commencer", for the next exercise, before the
-    // control that has it is disabled or hidden.
-    QWidget *focused = QApplication::focusWidget();
-    if (focused == Command7 || focused == Command1 || Frame2->isAncestorOf(focused))
+    // stop button that has it is disabled.
+    if (Command7->hasFocus())
         Command6->setFocus();
     Command7->setEnabled(false);
     Command1->hide();
