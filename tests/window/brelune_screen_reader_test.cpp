@@ -368,10 +368,8 @@ private slots:
     }
 
     // While a dialog has just closed the window is not yet active again; a
-    // screen reader presents the window when it is, cutting off what it was
-    // saying, and then the control that gets the focus back: the message
-    // waits for the window, and comes before the focus, right after the
-    // window's name.
+    // screen reader presents the window when it is, so the message waits for
+    // that and for the focus to come back.
     void announcementWaitsForTheWindow()
     {
         ActiveWindow pupil;
@@ -391,8 +389,7 @@ private slots:
         pupil.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(pupil.window.get()));
         QTRY_COMPARE(heard.Announcements(), QStringList { "Minimum 11" });
-        QTRY_COMPARE(heard.Focused().last(), QStringLiteral("Command3"));
-        QVERIFY(heard.FirstAnnouncement() < heard.LastFocus());
+        QVERIFY(heard.FirstAnnouncement() > heard.LastFocus());
     }
 
     // Each read-only box gives its whole text as one run, so that a screen

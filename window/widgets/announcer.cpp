@@ -5,6 +5,7 @@
 
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QTimer>
 
 #include <utility>
 
@@ -41,14 +42,17 @@ void Announcer::Say(const QString &message)
         waiting = message;
 }
 
-// Screen readers present a window that becomes active, cutting off whatever
-// they were saying, and then its focused control. The message comes between
-// the two: once the window is active, before Qt gives the focus back, so that
-// it is heard right after the window's name rather than after the control.
+// Screen readers present a window that becomes active, and then its focused
+// control, cutting off whatever they were saying; Qt gives the focus back
+// right after the activation, so the message follows one turn later.
 bool Announcer::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate && !waiting.isEmpty())
-        Show(std::exchange(waiting, QString()));
+    if (event->type() == QEvent::WindowActivate && !waiting.isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            if (!waiting.isEmpty())
+                Show(std::exchange(waiting, QString()));
+        });
+    }
     return QWidget::eventFilter(watched, event);
 }
 

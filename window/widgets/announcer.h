@@ -17,8 +17,8 @@ public:
 
     // Screen readers speak the message once; saying the same message again
     // speaks it again. While the window is not active, as when a dialog has
-    // just closed, the message waits until the window is active again, and
-    // comes before its focused control is presented.
+    // just closed, the message waits until the window is active again and
+    // its focused control has been presented.
     void Say(const QString &message);
 
 protected:
