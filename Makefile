@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The project's entry points; see README.md.
-.PHONY: all deps build run test package-check bench measure-clock fuzz dist package \
-	package-in-chroot reprotest autopkgtest piuparts pictures screenshot clean
+.PHONY: all deps build run test package-check bench measure-clock hear-exercise fuzz dist \
+	package package-in-chroot reprotest autopkgtest piuparts pictures screenshot clean
 
 # The project's own builds treat warnings as errors; a distribution building
 # with plain cmake does not. They also build the tests and the tool that
@@ -82,6 +82,14 @@ measure-clock: deps
 	cmake -S . -B $(RELEASE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DBRELUNE_BENCHMARKS=ON
 	cmake --build $(RELEASE_BUILD) --target benchmarks
 	scripts/bench $(RELEASE_BUILD) clock
+
+# One exercise played by keyboard under the Orca screen reader in French, with
+# a voice that takes as long as espeak-ng's: what is said after each key, when,
+# and whether it was cut off.
+hear-exercise: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) --target brelune
+	scripts/hear-exercise $(BUILD)/window/brelune
 
 # The release tarball, from the committed tree alone (HEAD), with the
 # commit's time on every file. The packaging is a distribution's, not the

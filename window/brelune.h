@@ -80,6 +80,7 @@ private:
     void ShowCells();
     // How a screen reader names a cell that shows the given number of dots.
     static QString DotsName(int dots);
+    QString QuestionName() const;
     void NewQuestion();
     void CheckAnswer();
     void FocusLowestAnswer();

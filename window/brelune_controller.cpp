@@ -79,6 +79,16 @@ QString Brelune::DotsName(int dots)
     return dots <= 1 ? QStringLiteral("%1 point").arg(dots) : QStringLiteral("%1 points").arg(dots);
 }
 
+// The question in the cells' own words, as the answer frame tells screen
+// readers when the keyboard enters it: "Nouvelle question : 1 point, 5 points".
+QString Brelune::QuestionName() const
+{
+    QStringList cells;
+    for (int i = 0; i < state.CellCount; ++i)
+        cells << Image1[i]->accessibleName();
+    return QStringLiteral("Nouvelle question : ") + cells.join(QStringLiteral(", "));
+}
+
 void Brelune::ShowCells()
 {
     Picture1->hide();
@@ -102,13 +112,16 @@ void Brelune::NewQuestion()
     Text5->setText(QStringLiteral("?"));
     Text5->SetBackground(Colour(ColourIndex::White));
     ShowCells();
+    // Screen readers name the frame when the keyboard enters it, before the
+    // answer it lands on: the question is the first thing heard. Said apart,
+    // it would come after all that, or be cut off by it.
+    Frame2->setAccessibleName(QuestionName());
     Frame2->show();
-    // The keyboard lands on the answers before the focused " Suite  " goes,
-    // so that it passes through no other control on the way.
+    // The keyboard lands on the answers before the focused " Suite  " or
+    // "Commencer" goes, so that it passes through no other control.
     FocusLowestAnswer();
     Command1->hide();
     Command6->setEnabled(false);
-    announcer->Say(QStringLiteral("Nouvelle question"));
 }
 
 // A pupil on the keyboard or with a screen reader answers at once, with the
@@ -126,6 +139,9 @@ void Brelune::FocusLowestAnswer()
 void Brelune::Command5Click()
 {
     Frame1->show();
+    // The keyboard goes into the panel, whose name screen readers say on the
+    // way in, before "Régler" is disabled under it.
+    Command3->setFocus();
     Command5->setEnabled(false);
     Command1->hide();
     Command6->setEnabled(true);
@@ -141,11 +157,13 @@ void Brelune::Command6Click()
     writeBox(Text7, QStringLiteral("0"));
     Frame1->hide();
     Frame2->hide();
-    Command6->setEnabled(false);
+    // "Commencer" keeps the keyboard until the question has its answers to
+    // take it, and is disabled then, by NewQuestion: a control disabled or
+    // hidden with the focus passes it on, and screen readers would present
+    // each control on the way.
     Command5->setEnabled(false);
     Command7->setEnabled(true);
     Command1->show();
-    Command1->setFocus();
     // The markers make the first question of the exercise always rolled.
     state.FaceSum = NoRollYetSum;
     state.Target = NotDrawnTarget;
@@ -170,6 +188,10 @@ void Brelune::CheckAnswer()
     const bool right = JudgeAnswer(Text5->text().toStdString(), Text4->text().toStdString());
     if (right) {
         Text3->SetBackground(Colour(ColourIndex::White));
+        // " Suite  " takes the keyboard before the answer that has it goes;
+        // screen readers say its name, which begins with the verdict.
+        Command1->show();
+        Command1->setFocus();
         Frame2->hide();
         Command7->setEnabled(true);
         for (QLabel *cell : Image1)
@@ -184,8 +206,6 @@ void Brelune::CheckAnswer()
         for (QLabel *cell : Image1)
             cell->show();
         Text5->SetBackground(Colour(ColourIndex::LightGreen));
-        Command1->show();
-        Command1->setFocus();
         CountRightAnswer(state);
         Picture1->show();
         Picture3->hide();
@@ -197,12 +217,12 @@ void Brelune::CheckAnswer()
         Text5->SetBackground(Colour(ColourIndex::LightRed));
         Picture3->show();
         Picture1->hide();
+        // The focus stays: the sad face says it in words.
+        announcer->Say(Picture3->toolTip());
     }
     const SuccessTexts texts = UpdateSuccessRate(state);
     writeBox(Text6, toText(texts.score));
     writeBox(Text8, toText(texts.success));
-    // The face that shows says it in words, once the focus has settled.
-    announcer->Say(right ? Picture1->toolTip() : Picture3->toolTip());
 }
 
 void Brelune::Command1Click()
@@ -218,6 +238,10 @@ void Brelune::Command7Click()
 {
     Command5->setEnabled(true);
     Command6->setEnabled(true);
+    // The keyboard goes to "Commencer", for the next exercise, before the
+    // stop button that has it is disabled.
+    if (Command7->hasFocus())
+        Command6->setFocus();
     Command7->setEnabled(false);
     Command1->hide();
     Frame2->hide();
@@ -225,6 +249,9 @@ void Brelune::Command7Click()
     client->SetColour(Colour(ColourIndex::LightBlue));
     Text3->SetBackground(Colour(ColourIndex::White));
     Timer1->stop();
+    // What the exercise came to, as the result boxes tell it.
+    announcer->Say(QStringLiteral("Fin de l'exercice, score %1, réussite %2")
+                       .arg(Text6->Spoken(), Text8->Spoken()));
 }
 
 // The clock box shows whole seconds, so the clock ticks at once when it is

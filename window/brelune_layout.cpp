@@ -20,6 +20,7 @@
 #include "picture_box.h"
 #include "pixel_art.h"
 #include "result_box.h"
+#include "spoken_text.h"
 #include "touch_pointer.h"
 
 #include <QGroupBox>
@@ -101,7 +102,7 @@ std::vector<LayoutRow> Brelune::LayoutRows()
         { &Brelune::Text4,          "Text4",        TextBox,         "client", 120,  2760, 612,  288,   {},                 {},                defaults,               {},              Hidden,   {},                             {} },
         { &Brelune::Text2,          "Text2",        ReadOnlyTextBox, "client", 1080, 3720, 852,  372,   {},                 msSansSerif(9.6),  defaults,               {},              Shown,    "Maximum",                      "Plus grand nombre à utiliser" },
         { &Brelune::Text1,          "Text1",        ReadOnlyTextBox, "client", 240,  3720, 852,  372,   {},                 msSansSerif(9.6),  defaults,               {},              Shown,    "Minimum",                      "Plus petit nombre à utiliser." },
-        { &Brelune::Command1,       "Command1",     GraphicalButton, "client", 1560, 2520, 5292, 612,   " Suite  ",         arial(7.8),        defaults,               "hand",          Hidden,   "Suite",                        "Cliquer ici pour continuer l'exercice." },
+        { &Brelune::Command1,       "Command1",     GraphicalButton, "client", 1560, 2520, 5292, 612,   " Suite  ",         arial(7.8),        defaults,               "hand",          Hidden,   "Bravo ! Suite",                "Cliquer ici pour continuer l'exercice." },
         { &Brelune::Frame1,         "Frame1",       Frame,           "client", 120,  3240, 1932, 2172,  "Réglages",         {},                defaults,               {},              Hidden,   {},                             {} },
         { &Brelune::Command5,       "Command5",     GraphicalButton, "client", 480,  4200, 1212, 732,   "Régler",           arial(7.8),        defaults,               "spanner",       Shown,    {},                             "Cliquer ici pou régler l'intervalle de travail et le nombre de cases." },
         { &Brelune::Picture2,       "Picture2",     GraphBox,        "client", 0,    0,    1332, 2532,  {},                 {},                { black },              {},              Shown,    "Trace graphique des réponses", "Trace graphique des réponses." },
@@ -191,6 +192,16 @@ void Brelune::BuildLayout()
         if (!rows[i].control.Fill(*this, controls[i]))
             qFatal("%s is not of its member's class", qPrintable(rows[i].name));
     }
+
+    // Screen readers say the window's name whenever it becomes active again,
+    // as when a dialog closes: the program's name alone, without the author
+    // line of the title.
+    setAccessibleName(QStringLiteral("Brelune CP"));
+    // The result boxes tell screen readers their figures in words.
+    Text3->SetReading(SpokenClock);
+    Text6->SetReading(SpokenScore);
+    Text7->SetReading(SpokenRate);
+    Text8->SetReading(SpokenSuccess);
 
     // Not a control of the layout: it has no place and shows nothing.
     announcer = named(new Announcer(client), QStringLiteral("Announcer"));

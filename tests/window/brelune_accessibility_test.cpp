@@ -91,23 +91,25 @@ private slots:
                        { "Frame3", "Résultats", QAccessible::Grouping } });
     }
 
-    // A question names its cells by their dots; the answer buttons by their
-    // numbers, which are also their descriptions.
+    // A question names its cells by their dots, and the answer frame by the
+    // question in the cells' words; the answer buttons by their numbers,
+    // which are also their descriptions.
     void questionShown()
     {
         WindowDriver pupil;
         pupil.question(4, { 0, 4 });
         QVERIFY(pupil.click("Command6"));
         everyShowingControlIsNamed(pupil);
-        expectSpoken(pupil,
-                     { { "Image1(0)", "0 point", QAccessible::Graphic },
-                       { "Image1(1)", "4 points", QAccessible::Graphic },
-                       { "Command2(12)", "12", QAccessible::Button },
-                       { "Frame2", "Réponse:", QAccessible::Grouping } });
+        expectSpoken(
+            pupil,
+            { { "Image1(0)", "0 point", QAccessible::Graphic },
+              { "Image1(1)", "4 points", QAccessible::Graphic },
+              { "Command2(12)", "12", QAccessible::Button },
+              { "Frame2", "Nouvelle question : 0 point, 4 points", QAccessible::Grouping } });
     }
 
-    // After a right answer the cells say "Bravo !"; the wrong answer's face
-    // says what it says on the screen.
+    // After a right answer the cells say "Bravo !", and so does " Suite  "
+    // first; the wrong answer's face says what it says on the screen.
     void afterAnswers()
     {
         WindowDriver pupil;
@@ -121,7 +123,7 @@ private slots:
         expectSpoken(pupil,
                      { { "Image1(5)", "Bravo !", QAccessible::Graphic },
                        { "Picture1", "Bravo !", QAccessible::Graphic },
-                       { "Command1", "Suite", QAccessible::Button } });
+                       { "Command1", "Bravo ! Suite", QAccessible::Button } });
     }
 
     // The two "Changer" buttons say which bound they change; the options

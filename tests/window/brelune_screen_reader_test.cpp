@@ -27,6 +27,9 @@ public:
         QAccessible::Event type;
         QString control;
         QString name;
+        // The name of what holds the control, which a screen reader says
+        // first when the keyboard comes into it.
+        QString holder;
     };
 
     HeardEvents()
@@ -76,6 +79,14 @@ public:
         return focused;
     }
 
+    // The last focus event: the control, its name and its holder's name as
+    // they were when it came.
+    Event LastFocused() const
+    {
+        const qsizetype last = LastFocus();
+        return last < 0 ? Event {} : events[std::size_t(last)];
+    }
+
     // Where the first event of the given kind on the control stands, or -1.
     qsizetype IndexOf(QAccessible::Event type, const QString &control) const
     {
@@ -115,8 +126,10 @@ private:
         if (event->type() == QAccessible::Announcement)
             name = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
 #endif
+        const QString holder
+            = node && node->parent() ? node->parent()->text(QAccessible::Name) : QString();
         current->events.push_back(
-            { event->type(), object ? object->objectName() : QString(), name });
+            { event->type(), object ? object->objectName() : QString(), name, holder });
     }
 
     static inline HeardEvents *current = nullptr;
@@ -149,6 +162,14 @@ QAccessibleInterface *accessible(QWidget *control)
 class BreluneScreenReaderTest : public QObject {
     Q_OBJECT
 
+private:
+    static void byKeyboardAndMouse()
+    {
+        QTest::addColumn<bool>("mouse");
+        QTest::newRow("keyboard") << false;
+        QTest::newRow("mouse") << true;
+    }
+
 private slots:
     // A wrong answer is said once for each try, with the words under the sad
     // face, and the focus stays on the answer given.
@@ -170,39 +191,54 @@ private slots:
         }
     }
 
-    // A right answer is said once, with the words of the smiling face, after
-    // the focus has settled on " Suite  ", so that presenting the button does
-    // not cut it off.
-    void rightAnswerIsSpokenAfterTheFocusSettles()
+    // A right answer moves the keyboard straight to " Suite  ", whose name
+    // begins with the verdict: screen readers say the name of what takes the
+    // focus first, and cut off anything said before it. Nothing else is
+    // said of the answer.
+    void rightAnswerIsHeardFirst_data() { byKeyboardAndMouse(); }
+
+    void rightAnswerIsHeardFirst()
     {
+        QFETCH(bool, mouse);
         ActiveWindow pupil;
         QVERIFY(pupil.active);
         pupil.question(4, { 1, 3 });
         QVERIFY(pupil.click("Command6"));
+        pupil.find("Command2(4)")->setFocus();
         HeardEvents heard;
-        QVERIFY(pupil.answer(4));
-        QCOMPARE(heard.Announcements(), QStringList { "Bravo !" });
-        QCOMPARE(heard.Focused().last(), QStringLiteral("Command1"));
-        QVERIFY(heard.FirstAnnouncement() > heard.LastFocus());
+        if (mouse)
+            QVERIFY(pupil.answer(4));
+        else
+            pupil.press();
+        QCOMPARE(heard.Focused(), QStringList { "Command1" });
+        QVERIFY(heard.LastFocused().name.startsWith(QStringLiteral("Bravo !")));
+        QCOMPARE(heard.Announcements(), QStringList());
     }
 
-    // After "Commencer" and after " Suite  " the keyboard is on the lowest
-    // answer the settings allow, reached straight from " Suite  ", and the
-    // pupil hears that a question is there, not what it adds up to.
-    void newQuestionLandsOnTheAnswers_data()
+    // After "Commencer" and after " Suite  " the keyboard goes straight to
+    // the lowest answer the settings allow, by keyboard or by mouse, through
+    // no control that is about to be disabled or hidden; the answer frame
+    // that it comes into is named by the question in the cells' own words,
+    // which screen readers say first.
+    void newQuestionIsHeardFirst_data()
     {
         QTest::addColumn<QString>("minimum");
         QTest::addColumn<QString>("lowest");
-        QTest::newRow("from 0") << "0"
-                                << "Command2(0)";
-        QTest::newRow("from 5") << "5"
-                                << "Command2(5)";
+        QTest::addColumn<bool>("mouse");
+        for (const bool mouse : { false, true }) {
+            const char *by = mouse ? "mouse" : "keyboard";
+            QTest::addRow("from 0, %s", by) << "0"
+                                            << "Command2(0)" << mouse;
+            QTest::addRow("from 5, %s", by) << "5"
+                                            << "Command2(5)" << mouse;
+        }
     }
 
-    void newQuestionLandsOnTheAnswers()
+    void newQuestionIsHeardFirst()
     {
         QFETCH(QString, minimum);
         QFETCH(QString, lowest);
+        QFETCH(bool, mouse);
         ActiveWindow pupil;
         QVERIFY(pupil.active);
         QVERIFY(pupil.click("Command5"));
@@ -210,21 +246,90 @@ private slots:
         QVERIFY(pupil.click("Command3"));
         pupil.question(8, { 3, 5 });
         pupil.question(9, { 4, 5 });
+        pupil.find("Command6")->setFocus();
         HeardEvents heard;
 
-        QVERIFY(pupil.click("Command6"));
-        QCOMPARE(pupil.focused(), pupil.find(lowest));
-        QCOMPARE(heard.Focused().last(), lowest);
-        QCOMPARE(heard.Announcements(), QStringList { "Nouvelle question" });
-        QVERIFY(heard.FirstAnnouncement() > heard.LastFocus());
-
-        QVERIFY(pupil.answer(8));
-        QCOMPARE(pupil.focused(), pupil.find("Command1"));
-        heard.Clear();
-        QTest::keyClick(pupil.focused(), Qt::Key_Space);
+        if (mouse)
+            QVERIFY(pupil.click("Command6"));
+        else
+            pupil.press();
         QCOMPARE(pupil.focused(), pupil.find(lowest));
         QCOMPARE(heard.Focused(), QStringList { lowest });
-        QCOMPARE(heard.Announcements(), QStringList { "Nouvelle question" });
+        QCOMPARE(heard.LastFocused().holder,
+                 QStringLiteral("Nouvelle question : 3 points, 5 points"));
+        QCOMPARE(heard.Announcements(), QStringList());
+
+        pupil.find(QStringLiteral("Command2(8)"))->setFocus();
+        pupil.press();
+        QCOMPARE(pupil.focused(), pupil.find("Command1"));
+        heard.Clear();
+        if (mouse)
+            QVERIFY(pupil.click("Command1"));
+        else
+            pupil.press();
+        QCOMPARE(pupil.focused(), pupil.find(lowest));
+        QCOMPARE(heard.Focused(), QStringList { lowest });
+        QCOMPARE(heard.LastFocused().holder,
+                 QStringLiteral("Nouvelle question : 4 points, 5 points"));
+        QCOMPARE(heard.Announcements(), QStringList());
+    }
+
+    // With more cells, the question names them all, left to right.
+    void questionNamesEveryCell()
+    {
+        ActiveWindow pupil;
+        QVERIFY(pupil.active);
+        QVERIFY(pupil.click("Command5"));
+        QVERIFY(pupil.click("Option1(3)"));
+        pupil.question(10, { 0, 1, 3, 6 });
+        HeardEvents heard;
+        QVERIFY(pupil.click("Command6"));
+        QCOMPARE(heard.LastFocused().holder,
+                 QStringLiteral("Nouvelle question : 0 point, 1 point, 3 points, 6 points"));
+    }
+
+    // "Régler" puts the keyboard in the settings panel, whose name screen
+    // readers say on the way in, without passing through "Commencer".
+    void settingsPanelTakesTheFocus_data() { byKeyboardAndMouse(); }
+
+    void settingsPanelTakesTheFocus()
+    {
+        QFETCH(bool, mouse);
+        ActiveWindow pupil;
+        QVERIFY(pupil.active);
+        pupil.find("Command5")->setFocus();
+        HeardEvents heard;
+        if (mouse)
+            QVERIFY(pupil.click("Command5"));
+        else
+            pupil.press();
+        QCOMPARE(heard.Focused(), QStringList { "Command3" });
+        QCOMPARE(heard.LastFocused().holder, QStringLiteral("Réglages"));
+    }
+
+    // The stop button gives the keyboard to "Commencer" and the end of the
+    // exercise is said with its results, in words, once the focus is there.
+    void finishSaysTheResults_data() { byKeyboardAndMouse(); }
+
+    void finishSaysTheResults()
+    {
+        QFETCH(bool, mouse);
+        ActiveWindow pupil;
+        QVERIFY(pupil.active);
+        pupil.question(4, { 1, 3 });
+        QVERIFY(pupil.click("Command6"));
+        QVERIFY(pupil.answer(5));
+        QVERIFY(pupil.answer(4));
+        pupil.find("Command7")->setFocus();
+        HeardEvents heard;
+        if (mouse)
+            QVERIFY(pupil.click("Command7"));
+        else
+            pupil.press();
+        QCOMPARE(heard.Focused(), QStringList { "Command6" });
+        QCOMPARE(heard.Announcements(),
+                 QStringList { "Fin de l'exercice, score 1 sur 2, réussite 50 pour cent" });
+        QVERIFY(heard.FirstAnnouncement() > heard.LastFocus());
     }
 
     // A corrected entry is followed by the value the range box now shows;
@@ -290,32 +395,59 @@ private slots:
     // Each read-only box gives its whole text as one run, so that a screen
     // reader reads it whole, and says it is read-only and not editable, so
     // that a change of the clock is not taken for typing.
+    // The result boxes tell their figures in words where a French voice
+    // would misread them: the clock in minutes and seconds, the score as
+    // "1 sur 2", the success and the rate as numbers; the range and answer
+    // boxes as they show.
     void readOnlyBoxesReadWhole_data()
     {
         QTest::addColumn<QString>("box");
-        for (const char *box : { "Text1", "Text2", "Text3", "Text5", "Text6", "Text7", "Text8" })
-            QTest::newRow(box) << box;
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("told");
+        for (const char *box : { "Text1", "Text2", "Text5" })
+            QTest::newRow(box) << box << "12"
+                               << "12";
+        QTest::newRow("Text3") << "Text3"
+                               << "00:01:03"
+                               << "1 minute 3 secondes";
+        QTest::newRow("Text6") << "Text6"
+                               << " 1/ 2"
+                               << "1 sur 2";
+        QTest::newRow("Text7") << "Text7"
+                               << "1,4"
+                               << "1 virgule 4";
+        QTest::newRow("Text8") << "Text8"
+                               << " 50%"
+                               << "50 pour cent";
     }
 
     void readOnlyBoxesReadWhole()
     {
         QFETCH(QString, box);
+        QFETCH(QString, shown);
+        QFETCH(QString, told);
         ActiveWindow pupil;
         pupil.question(4, { 1, 3 });
         QVERIFY(pupil.click("Command6"));
         QVERIFY(pupil.answer(5));
-        pupil.find<QLineEdit>(box)->setText(QStringLiteral(" 50%"));
+        pupil.find<QLineEdit>(box)->setText(shown);
         QAccessibleInterface *node = accessible(pupil.find(box));
         QAccessibleTextInterface *text = node->textInterface();
         QVERIFY(text);
-        QCOMPARE(text->characterCount(), 4);
-        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral(" 50%"));
-        QCOMPARE(node->text(QAccessible::Value), QStringLiteral(" 50%"));
-        for (int offset = 0; offset < 4; ++offset) {
+        const int length = int(told.size());
+        QCOMPARE(text->characterCount(), length);
+        QCOMPARE(text->text(0, text->characterCount()), told);
+        QCOMPARE(node->text(QAccessible::Value), told);
+        for (int offset = 0; offset < length; ++offset) {
             int start = -1, end = -1;
             text->attributes(offset, &start, &end);
             QCOMPARE(start, 0);
-            QCOMPARE(end, 4);
+            QCOMPARE(end, length);
+            // Each character has a place on the screen, within the box.
+            const QRect place = text->characterRect(offset);
+            QVERIFY(!place.isEmpty());
+            QVERIFY(QRect(pupil.find(box)->mapToGlobal(QPoint(0, 0)), pupil.find(box)->size())
+                        .contains(place.center()));
         }
         QVERIFY(node->state().readOnly);
         QVERIFY(!node->state().editable);

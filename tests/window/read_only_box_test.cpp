@@ -97,12 +97,14 @@ private slots:
     // A screen reader's view of the characters (to show or magnify the one
     // read, or to read the one under the mouse) matches where they are drawn:
     // left to right within the box, the text centred, and each character
-    // found again anywhere on its own place.
+    // found again anywhere on its own place. The score box is the clock's
+    // size, and tells this text as it shows it (the clock tells its time in
+    // words, which have no places of their own).
     void charactersWhereDrawn()
     {
         WindowDriver pupil;
         QVERIFY(pupil.shown);
-        auto *clock = pupil.find<QLineEdit>(QStringLiteral("Text3"));
+        auto *clock = pupil.find<QLineEdit>(QStringLiteral("Text6"));
         clock->setText(QStringLiteral("00:00:00"));
         QAccessibleTextInterface *text
             = QAccessible::queryAccessibleInterface(clock)->textInterface();

@@ -16,7 +16,10 @@ namespace {
 // Qt's own line edit reports each character as a text run of its own with
 // no length, which leads screen readers to drop the last character, and
 // marks read-only text as editable, which leads them to speak every change
-// after a Tab as if it were typed. The box says what it is instead.
+// after a Tab as if it were typed. The box says what it is instead. Where the
+// box is told in words ("1 sur 2" for " 1/ 2"), the words have no place of
+// their own on the screen: each of them stands where the whole text does, and
+// the caret and a selection cover the whole of them.
 class AccessibleReadOnlyBox : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleReadOnlyBox(ReadOnlyBox *box)
@@ -43,16 +46,16 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)
-            return box()->text();
+            return box()->Spoken();
         return QAccessibleWidget::text(kind);
     }
 
     QString text(int startOffset, int endOffset) const override
     {
-        return box()->text().mid(startOffset, endOffset - startOffset);
+        return box()->Spoken().mid(startOffset, endOffset - startOffset);
     }
 
-    int characterCount() const override { return int(box()->text().size()); }
+    int characterCount() const override { return int(box()->Spoken().size()); }
 
     // The box has one font and one colour: the whole text is one run.
     QString attributes(int, int *startOffset, int *endOffset) const override
@@ -62,8 +65,13 @@ public:
         return QString();
     }
 
-    int cursorPosition() const override { return box()->cursorPosition(); }
-    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    int cursorPosition() const override { return toldAsShown() ? box()->cursorPosition() : 0; }
+
+    void setCursorPosition(int position) override
+    {
+        if (toldAsShown())
+            box()->setCursorPosition(position);
+    }
 
     int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
 
@@ -71,8 +79,8 @@ public:
     {
         *startOffset = *endOffset = 0;
         if (selectionIndex == 0 && box()->hasSelectedText()) {
-            *startOffset = box()->selectionStart();
-            *endOffset = box()->selectionEnd();
+            *startOffset = toldAsShown() ? box()->selectionStart() : 0;
+            *endOffset = toldAsShown() ? box()->selectionEnd() : characterCount();
         }
     }
 
@@ -85,21 +93,27 @@ public:
 
     void setSelection(int, int startOffset, int endOffset) override
     {
-        box()->setSelection(startOffset, endOffset - startOffset);
+        if (toldAsShown())
+            box()->setSelection(startOffset, endOffset - startOffset);
+        else if (endOffset > startOffset)
+            box()->selectAll();
     }
 
     // Where a character stands on the screen, from the box's font and its
     // centred text.
     QRect characterRect(int offset) const override
     {
-        const QString text = box()->text();
-        if (offset < 0 || offset >= text.size())
+        if (offset < 0 || offset >= characterCount())
             return QRect();
+        const QString text = box()->text();
         const QFontMetricsF metrics(box()->font());
         const QPointF start = box()->TextPosition();
-        const QRectF character(start.x() + metrics.horizontalAdvance(text.left(offset)),
-                               start.y() - metrics.ascent(),
-                               metrics.horizontalAdvance(text.at(offset)), metrics.height());
+        const QRectF character = toldAsShown()
+            ? QRectF(start.x() + metrics.horizontalAdvance(text.left(offset)),
+                     start.y() - metrics.ascent(), metrics.horizontalAdvance(text.at(offset)),
+                     metrics.height())
+            : QRectF(start.x(), start.y() - metrics.ascent(), metrics.horizontalAdvance(text),
+                     metrics.height());
         return QRect(box()->mapToGlobal(character.topLeft().toPoint()), character.size().toSize());
     }
 
@@ -118,6 +132,7 @@ public:
 
 private:
     ReadOnlyBox *box() const { return static_cast<ReadOnlyBox *>(widget()); }
+    bool toldAsShown() const { return box()->Spoken() == box()->text(); }
 };
 
 QAccessibleInterface *accessibleReadOnlyBox(const QString &className, QObject *object)

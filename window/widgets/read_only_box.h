@@ -7,13 +7,20 @@
 
 // A centred text box that shows a value the pupil cannot type into, such as
 // a score or the clock. Reached with the keyboard, it leaves its text
-// unselected; screen readers read its text whole, and do not take a change
-// of the text for the pupil's typing.
+// unselected; screen readers read its text whole, in words where its figures
+// would be misread, and do not take a change of the text for the pupil's
+// typing.
 class ReadOnlyBox : public QLineEdit {
     Q_OBJECT
 
 public:
     ReadOnlyBox(const QString &text, QWidget *parent);
+
+    // How screen readers are told the text, when it is not as shown: the
+    // function gives the words for the text.
+    using Reading = QString (*)(const QString &);
+    void SetReading(Reading words) { reading = words; }
+    QString Spoken() const { return reading ? reading(text()) : text(); }
 
     // Where the text's baseline starts, centred in the box.
     QPointF TextPosition() const;
@@ -39,4 +46,5 @@ private:
     // The text colour the box holds in its palette, invalid for the
     // desktop's.
     QColor textColour;
+    Reading reading = nullptr;
 };
