@@ -27,7 +27,8 @@ CHROOT_RELEASES ?= bookworm trixie sid
 # The Debian releases `make piuparts` checks the package on.
 PIUPARTS_RELEASES ?= trixie sid
 # The architecture `make package-cross` builds for, any that Debian 13 knows;
-# with CROSS_TESTS=1 the tests run too, under emulation.
+# with CROSS_TESTS=1 every test runs too, under emulation, and with
+# CROSS_TESTS=core the core's tests alone.
 ARCH ?= arm64
 CROSS_TESTS ?=
 CROSS_BUILD := build-package-cross
@@ -113,7 +114,7 @@ package-cross: deps dist
 	git archive --format=tar HEAD debian | tar -C $(CROSS_BUILD)/brelune-cp-$(VERSION) -xf -
 	cd $(CROSS_BUILD) && dpkg-source -b brelune-cp-$(VERSION) >/dev/null
 	scripts/in-debian --fresh --share $(CROSS_BUILD) trixie \
-		scripts/cross-build $(if $(CROSS_TESTS),--test) $(ARCH) /srv/share/brelune-cp_$(DEBIAN_VERSION).dsc
+		scripts/cross-build $(if $(filter core,$(CROSS_TESTS)),--test=core,$(if $(CROSS_TESTS),--test)) $(ARCH) /srv/share/brelune-cp_$(DEBIAN_VERSION).dsc
 
 # Before a release: the package cross-built for each of CROSS_CHECK_ARCHES with
 # every test run under emulation, one architecture after the other, then
