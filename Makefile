@@ -32,6 +32,9 @@ PIUPARTS_RELEASES ?= trixie sid
 ARCH ?= arm64
 CROSS_TESTS ?=
 CROSS_BUILD := build-package-cross
+# A fresh chroot each time; IN_DEBIAN_FLAGS= keeps what the builds install,
+# which saves time when going over a failure.
+IN_DEBIAN_FLAGS ?= --fresh
 # The architectures `make cross-check` builds for and tests under emulation:
 # the Raspberry Pi's, a 32-bit one and a big-endian one.
 CROSS_CHECK_ARCHES ?= arm64 armhf s390x
@@ -113,7 +116,7 @@ package-cross: deps dist
 	tar -C $(CROSS_BUILD) -xf $(DIST)
 	git archive --format=tar HEAD debian | tar -C $(CROSS_BUILD)/brelune-cp-$(VERSION) -xf -
 	cd $(CROSS_BUILD) && dpkg-source -b brelune-cp-$(VERSION) >/dev/null
-	scripts/in-debian --fresh --share $(CROSS_BUILD) trixie \
+	scripts/in-debian $(IN_DEBIAN_FLAGS) --share $(CROSS_BUILD) trixie \
 		scripts/cross-build $(if $(filter core,$(CROSS_TESTS)),--test=core,$(if $(CROSS_TESTS),--test)) $(ARCH) /srv/share/brelune-cp_$(DEBIAN_VERSION).dsc
 
 # Before a release: the package cross-built for each of CROSS_CHECK_ARCHES with
