@@ -3,7 +3,8 @@
 
 # The project's entry points; see README.md.
 .PHONY: all deps build run test package-check bench measure-clock hear-exercise fuzz dist \
-	package package-in-chroot reprotest autopkgtest piuparts pictures screenshot clean
+	package package-in-chroot reprotest autopkgtest piuparts package-cross cross-check pictures icons \
+	screenshot clean
 
 # The project's own builds treat warnings as errors; a distribution building
 # with plain cmake does not. They also build the tests and the tool that
@@ -31,6 +32,18 @@ PACKAGE_FLAGS ?=
 CHROOT_RELEASES ?= bookworm trixie sid
 # The Debian releases `make piuparts` checks the package on.
 PIUPARTS_RELEASES ?= trixie sid
+# The architecture `make package-cross` builds for, any that Debian 13 knows;
+# with CROSS_TESTS=1 every test runs too, under emulation, and with
+# CROSS_TESTS=core the core's tests alone.
+ARCH ?= arm64
+CROSS_TESTS ?=
+CROSS_BUILD := build-package-cross
+# A fresh chroot each time; IN_DEBIAN_FLAGS= keeps what the builds install,
+# which saves time when going over a failure.
+IN_DEBIAN_FLAGS ?= --fresh
+# The architectures `make cross-check` builds for and tests under emulation:
+# the Raspberry Pi's, a 32-bit one and a big-endian one.
+CROSS_CHECK_ARCHES ?= arm64 armhf s390x
 # How long `make fuzz` runs each target, in seconds.
 FUZZ_SECONDS ?= 60
 
@@ -113,6 +126,33 @@ package: deps dist
 		DEB_BUILD_OPTIONS="$(DEB_BUILD_OPTIONS)" dpkg-buildpackage -us -uc $(PACKAGE_FLAGS)
 	@ls $(PACKAGE_BUILD)/*.changes
 
+# The source package of the committed tree (in build-package-cross/), built
+# for ARCH in a fresh, plain chroot of Debian 13 with Debian's cross tools
+# (scripts/cross-build): the packages, the log and a summary land in
+# build-package-cross/cross-ARCH/.
+package-cross: deps dist
+	rm -rf $(CROSS_BUILD)
+	mkdir -p $(CROSS_BUILD)
+	cp $(DIST) $(CROSS_BUILD)/brelune-cp_$(VERSION).orig.tar.xz
+	tar -C $(CROSS_BUILD) -xf $(DIST)
+	git archive --format=tar HEAD debian | tar -C $(CROSS_BUILD)/brelune-cp-$(VERSION) -xf -
+	cd $(CROSS_BUILD) && dpkg-source -b brelune-cp-$(VERSION) >/dev/null
+	scripts/in-debian $(IN_DEBIAN_FLAGS) --share $(CROSS_BUILD) trixie \
+		scripts/cross-build $(if $(filter core,$(CROSS_TESTS)),--test=core,$(if $(CROSS_TESTS),--test)) $(ARCH) /srv/share/brelune-cp_$(DEBIAN_VERSION).dsc
+
+# Before a release: the package cross-built for each of CROSS_CHECK_ARCHES with
+# every test run under emulation, one architecture after the other, then
+# the arm64 package installed in an arm64 Debian 13 and its own test run
+# there (scripts/foreign-autopkgtest).
+cross-check:
+	for arch in $(CROSS_CHECK_ARCHES); do \
+		$(MAKE) --no-print-directory package-cross ARCH=$$arch CROSS_TESTS=1 || exit 1; \
+		mkdir -p build-cross-check && cp -r $(CROSS_BUILD)/cross-$$arch build-cross-check/ && \
+		cp $(CROSS_BUILD)/*.dsc $(CROSS_BUILD)/*.tar.* build-cross-check/; \
+	done
+	scripts/in-debian --fresh --share build-cross-check trixie \
+		scripts/foreign-autopkgtest arm64 /srv/share/cross-arm64
+
 # What follows checks the packages that `make package` built last.
 
 # The source package built in a fresh, plain chroot of each of
@@ -156,6 +196,15 @@ fuzz: deps
 pictures: build
 	$(BUILD)/tools/make_pictures pictures
 
+# Remakes the theme's icons of data/icons/ from the window icon's pictures.
+icons: build
+	for size in 16 22 24 32 48 64 128 256; do \
+		$(BUILD)/tools/export_icon $$size data/icons/icon-$$size.png \
+			window/pictures/brelune_16.xpm window/pictures/brelune_32.xpm || exit 1; \
+	done
+	$(BUILD)/tools/export_icon scalable data/icons/icon.svg \
+		window/pictures/brelune_16.xpm window/pictures/brelune_32.xpm
+
 # The README's picture of the window right after start-up, and the same at
 # the scale factors of a dense screen.
 screenshot: build
@@ -164,4 +213,5 @@ screenshot: build
 	QT_SCALE_FACTOR=2 scripts/screenshot $(BUILD)/window/brelune docs/screenshot-2.png
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(PACKAGE_CHECK_BUILD) $(DIST) build-piuparts
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(PACKAGE_CHECK_BUILD) $(DIST) build-piuparts \
+		$(CROSS_BUILD) build-cross-check

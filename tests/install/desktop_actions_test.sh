@@ -28,7 +28,8 @@ window_size() {
     # shellcheck disable=SC2086 # the command's words
     (cd "$pictures" && QT_QPA_PLATFORM=xcb exec $1) &
     pid=$!
-    window=$(timeout 20 xdotool search --sync --pid "$pid" --name "Brelune CP" | head -n 1)
+    # Polled: up to two minutes, which a loaded machine or an emulator may need.
+    window=$(timeout 120 xdotool search --sync --pid "$pid" --name "Brelune CP" | head -n 1)
     [ -n "$window" ] || { echo "FAIL: no window from: $1" >&2; kill "$pid"; exit 1; }
     xwininfo -id "$window" | sed -n 's/^ *Width: //p; s/^ *Height: //p' | paste -sd x
     kill "$pid"

@@ -27,7 +27,8 @@ entry_name=$(basename "$entry" .desktop)
 (cd "$pictures" && QT_QPA_PLATFORM=xcb exec "$program") &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-window=$(timeout 20 xdotool search --sync --pid "$pid" --name "Brelune CP" | head -n 1)
+# Polled: up to two minutes, which a loaded machine or an emulator may need.
+window=$(timeout 120 xdotool search --sync --pid "$pid" --name "Brelune CP" | head -n 1)
 [ -n "$window" ] || { echo "FAIL: the window did not appear" >&2; exit 1; }
 property=$(xprop -id "$window" WM_CLASS)
 echo "$property"

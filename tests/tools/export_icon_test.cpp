@@ -4,8 +4,11 @@
 // The theme's icons, as export_icon writes them: each size is one of the
 // window icon's pictures enlarged pixel for pixel by a whole factor and
 // centred on a transparent square, and the SVG draws the large picture's
-// pixels exactly.
+// pixels exactly. The icons the package installs are committed, and are
+// what export_icon makes.
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -110,6 +113,50 @@ private slots:
         painter.end();
         QCOMPARE(svg.count(QStringLiteral("<rect")), count);
         QCOMPARE(painted, picture(Large));
+    }
+
+    // Pixel for pixel for the PNG files, whose bytes depend on the PNG
+    // writer; byte for byte for the SVG file, which the tool writes itself.
+    void committed_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("name");
+        for (const char *size : { "16", "22", "24", "32", "48", "64", "128", "256" })
+            QTest::newRow(size) << QString::fromLatin1(size)
+                                << QStringLiteral("icon-%1.png").arg(QLatin1String(size));
+        QTest::newRow("scalable") << QStringLiteral("scalable") << QStringLiteral("icon.svg");
+    }
+
+    void committed()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        const QString output = folder.filePath(name);
+        QVERIFY(exportIcon(size, output));
+        const QString kept = QStringLiteral(COMMITTED_ICONS "/") + name;
+        if (name.endsWith(QStringLiteral(".png"))) {
+            const QImage made = QImage(output, "PNG");
+            QVERIFY(!made.isNull());
+            QCOMPARE(QImage(kept, "PNG").convertToFormat(QImage::Format_ARGB32),
+                     made.convertToFormat(QImage::Format_ARGB32));
+        } else {
+            QFile made(output);
+            QFile committedFile(kept);
+            QVERIFY(made.open(QIODevice::ReadOnly));
+            QVERIFY(committedFile.open(QIODevice::ReadOnly));
+            QCOMPARE(committedFile.readAll(), made.readAll());
+        }
+    }
+
+    // No icon is left over from a size the theme no longer has.
+    void committedFolderHoldsTheIconsOnly()
+    {
+        QStringList expected = { QStringLiteral("icon.svg") };
+        for (const int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
+            expected << QStringLiteral("icon-%1.png").arg(size);
+        expected.sort();
+        QCOMPARE(QDir(QStringLiteral(COMMITTED_ICONS)).entryList(QDir::Files, QDir::Name), expected);
     }
 
     void unknownSize()
