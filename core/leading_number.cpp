@@ -4,8 +4,9 @@
 #include "leading_number.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
+#include <locale>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -108,10 +109,16 @@ double decimalNumber(Reader &in)
             exponent = -exponent;
     }
 
-    const std::string number = mantissa + "e" + std::to_string(exponent);
+    // Read in the classic locale, whatever the user's: the point is the
+    // decimal separator here. A stream rather than std::from_chars, which not
+    // every C++ library has for floating-point numbers (the web build's).
+    std::istringstream number(mantissa + "e" + std::to_string(exponent));
+    number.imbue(std::locale::classic());
     double value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
+    number >> value;
+    // The mantissa is all digits and one point, so the read fails only when
+    // the number is out of a double's range, one way or the other.
+    if (number.fail()) {
         value = leadingExponent(mantissa, exponent) >= 0 ? std::numeric_limits<double>::infinity()
                                                          : 0.0;
     }
