@@ -4,7 +4,7 @@
 # The project's entry points; see README.md.
 .PHONY: all deps build run test package-check bench measure-clock hear-exercise fuzz dist \
 	package package-in-chroot reprotest autopkgtest piuparts package-cross cross-check pictures icons \
-	screenshot clean
+	screenshot web serve-web test-web clean
 
 # The project's own builds treat warnings as errors; a distribution building
 # with plain cmake does not. They also build the tests and the tool that
@@ -103,6 +103,26 @@ hear-exercise: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) --target brelune
 	scripts/hear-exercise $(BUILD)/window/brelune
+
+# The program as a web page, a folder of static files in build-web/page, with
+# Qt for WebAssembly built from Debian 13's qt6-base source with Debian 13's
+# emscripten (once; scripts/build-qt-web keeps it). On Debian 13 it builds
+# here; elsewhere in a Debian 13 system of its own (scripts/in-debian) that
+# shares this folder, and so builds the working tree as it stands.
+WEB_BUILD := build-web
+ON_DEBIAN_13 = $(if $(filter trixie,$(shell . /etc/os-release && echo $$VERSION_CODENAME)),,\
+	scripts/in-debian --share . trixie sh -c 'cd /srv/share && exec "$$@"' on-debian-13)
+web:
+	$(ON_DEBIAN_13) scripts/build-web $(WEB_BUILD)
+
+# Serves the page that `make web` built at http://127.0.0.1:8000/ for trying.
+serve-web:
+	scripts/serve-web $(WEB_BUILD)/page 8000
+
+# Builds the page, then plays it in Debian's Chromium, headless, by pointer,
+# keyboard and touch, at 100 % and 200 % (tests/web/page_test.py).
+test-web:
+	$(ON_DEBIAN_13) sh -c 'scripts/build-web $(WEB_BUILD) && tests/web/page_test.py $(WEB_BUILD)/page'
 
 # The release tarball, from the committed tree alone (HEAD), with the
 # commit's time on every file. The packaging is a distribution's, not the
@@ -214,4 +234,4 @@ screenshot: build
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(PACKAGE_CHECK_BUILD) $(DIST) build-piuparts \
-		$(CROSS_BUILD) build-cross-check
+		$(CROSS_BUILD) build-cross-check $(WEB_BUILD)

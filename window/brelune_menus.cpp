@@ -28,11 +28,13 @@ void Brelune::BuildMenus()
 void Brelune::Saisie_nomClick()
 {
     // The dialog always opens empty; cancelling it erases the name.
-    const QString name
-        = dialogs.InputBox(this, QStringLiteral("Tapez votre nom:"),
-                           QStringLiteral("Brelune CP: saisie du nom du joueur"), QString());
-    Label5->setText(name);
-    Label5->setAccessibleName(name.isEmpty() ? QStringLiteral("Nom du joueur") : name);
+    dialogs.InputBox(this, QStringLiteral("Tapez votre nom:"),
+                     QStringLiteral("Brelune CP: saisie du nom du joueur"), QString(),
+                     [this](const QString &name) {
+                         Label5->setText(name);
+                         Label5->setAccessibleName(name.isEmpty() ? QStringLiteral("Nom du joueur")
+                                                                  : name);
+                     });
 }
 
 void Brelune::quitterClick()

@@ -15,24 +15,26 @@
 
 void Brelune::Command3Click()
 {
-    const QString typed
-        = dialogs.InputBox(this, QStringLiteral("Tapez le plus petit nombre à utiliser:"),
-                           QStringLiteral("Nombre minimum"), QStringLiteral("0"));
-    EnterMinimum(state, typed.toStdString(), *this);
-    Text1->setText(Number(state.MinValue));
-    ApplySettings();
-    AnnounceRange(Text1);
+    dialogs.InputBox(this, QStringLiteral("Tapez le plus petit nombre à utiliser:"),
+                     QStringLiteral("Nombre minimum"), QStringLiteral("0"),
+                     [this](const QString &typed) {
+                         EnterMinimum(state, typed.toStdString(), *this);
+                         Text1->setText(Number(state.MinValue));
+                         ApplySettings();
+                         AnnounceRange(Text1);
+                     });
 }
 
 void Brelune::Command4Click()
 {
-    const QString typed
-        = dialogs.InputBox(this, QStringLiteral("Tapez le plus grand nombre à utiliser:"),
-                           QStringLiteral("Nombre maximum"), QStringLiteral("10"));
-    EnterMaximum(state, typed.toStdString(), *this);
-    Text2->setText(Number(state.MaxValue));
-    ApplySettings();
-    AnnounceRange(Text2);
+    dialogs.InputBox(this, QStringLiteral("Tapez le plus grand nombre à utiliser:"),
+                     QStringLiteral("Nombre maximum"), QStringLiteral("10"),
+                     [this](const QString &typed) {
+                         EnterMaximum(state, typed.toStdString(), *this);
+                         Text2->setText(Number(state.MaxValue));
+                         ApplySettings();
+                         AnnounceRange(Text2);
+                     });
 }
 
 // The entry may have been corrected, and the focus is back on the button,

@@ -20,34 +20,57 @@ constexpr QLatin1String CancelText("Annuler");
 
 } // namespace
 
-QString QtDialogs::InputBox(QWidget *parent, const QString &prompt, const QString &title,
-                            const QString &defaultText)
+void QtDialogs::InputBox(QWidget *parent, const QString &prompt, const QString &title,
+                         const QString &defaultText, Answered answered)
 {
-    QInputDialog dialog(parent);
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(prompt);
-    dialog.setTextValue(defaultText);
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setOkButtonText(OkText);
-    dialog.setCancelButtonText(CancelText);
+    auto *dialog = new QInputDialog(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(prompt);
+    dialog->setTextValue(defaultText);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setOkButtonText(OkText);
+    dialog->setCancelButtonText(CancelText);
     // A window manager shortens a title wider than its window, and the name
     // dialog's is wider than what it holds: the dialog makes room for its
     // title, in the bold face that title bars use, and for the title bar's
     // buttons.
-    QFont titleFont = dialog.font();
+    QFont titleFont = dialog->font();
     titleFont.setBold(true);
-    const int buttons = 4 * dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int buttons = 4 * dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight);
     const int wide = QFontMetrics(titleFont).horizontalAdvance(title) + buttons;
-    const QSize fits = dialog.sizeHint();
-    dialog.resize(std::max(fits.width(), wide), fits.height());
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    const QSize fits = dialog->sizeHint();
+    dialog->resize(std::max(fits.width(), wide), fits.height());
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, answered](int result) {
+        answered(result == QDialog::Accepted ? dialog->textValue() : QString());
+    });
+    dialog->show();
 }
 
+// One message at a time: a correction may bring two, and the second waits
+// for the first to be closed, as it would behind a dialog that waits.
 void QtDialogs::MessageBox(QWidget *parent, const QString &text, const QString &title)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    messages.push_back({ parent, text, title });
+    if (!messageOpen)
+        ShowNextMessage();
+}
+
+void QtDialogs::ShowNextMessage()
+{
+    messageOpen = !messages.empty();
+    if (!messageOpen)
+        return;
+    const Message message = messages.front();
+    messages.pop_front();
+    auto *box = new QMessageBox(QMessageBox::NoIcon, message.title, message.text,
+                                QMessageBox::Ok, message.parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
     // Texts typed by the user or corrected by the program are never markup.
-    box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Ok)->setText(OkText);
-    box.exec();
+    box->setTextFormat(Qt::PlainText);
+    box->button(QMessageBox::Ok)->setText(OkText);
+    QObject::connect(box, &QDialog::finished, box, [this] { ShowNextMessage(); });
+    box->show();
 }

@@ -11,6 +11,8 @@
 #include "picture_file.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -26,6 +28,13 @@ void InstallFrenchTranslation(QCoreApplication &app)
         delete translator;
 }
 
+void AddBuiltInFonts()
+{
+    const QDir fonts(QStringLiteral(":/fonts"));
+    for (const QString &name : fonts.entryList(QDir::Files))
+        QFontDatabase::addApplicationFont(fonts.filePath(name));
+}
+
 int RunProgram(int argc, char *argv[], const std::function<void(Brelune &)> &beforeShow)
 {
     QApplication app(argc, argv);
@@ -38,6 +47,7 @@ int RunProgram(int argc, char *argv[], const std::function<void(Brelune &)> &bef
     // its own icons included.
     QImageReader::setAllocationLimit(LargestPictureMegabytes);
     InstallFrenchTranslation(app);
+    AddBuiltInFonts();
     FastRandom random;
     SystemWallClock clock;
     QtDialogs dialogs;

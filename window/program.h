@@ -17,3 +17,7 @@ int RunProgram(int argc, char *argv[], const std::function<void(Brelune &)> &bef
 // toolkit's own texts, when it is installed on the machine. The dialogs'
 // buttons do not depend on it: the program gives their texts itself.
 void InstallFrenchTranslation(QCoreApplication &app);
+
+// Makes the faces built into the program (":/fonts") available, where the
+// system has none to give: a browser has no fonts folder.
+void AddBuiltInFonts();

@@ -12,7 +12,8 @@
 #include <optional>
 
 // Dialogs that answer input dialogs from a script and record every dialog
-// they were asked to show, in order, as "title | text" lines. An input dialog
+// they were asked to show, in order, as "title | text" lines. Each input
+// dialog is answered at once, before InputBox returns. An input dialog
 // beyond the script is answered as if cancelled, and recorded as unscripted.
 class FakeDialogs final : public Dialogs {
 public:
@@ -33,17 +34,18 @@ public:
         return taken;
     }
 
-    QString InputBox(QWidget *, const QString &prompt, const QString &title,
-                     const QString &defaultText) override
+    void InputBox(QWidget *, const QString &prompt, const QString &title,
+                  const QString &defaultText, Answered answered) override
     {
         if (script.empty()) {
             shown << QStringLiteral("unscripted input: %1 | %2").arg(title, prompt);
-            return QString();
+            answered(QString());
+            return;
         }
         shown << QStringLiteral("input: %1 | %2 | %3").arg(title, prompt, defaultText);
         const std::optional<QString> answer = script.front();
         script.pop_front();
-        return answer.value_or(QString());
+        answered(answer.value_or(QString()));
     }
 
     void MessageBox(QWidget *, const QString &text, const QString &title) override

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The real dialogs, opened for real: found as the active modal window from a
-// timer that fires once each dialog runs, looked at, and answered. Every test
+// The real dialogs, opened for real: found as the active modal window once
+// opened, looked at, and answered. Every test
 // runs twice: as on a machine without Qt's translations, then with Qt's French
 // translation installed; the buttons are French both times.
 
@@ -18,19 +18,13 @@
 #include <QMessageBox>
 #include <QStyle>
 
-#include <functional>
-
 namespace {
 
-// Runs with the next modal dialog once it is open; the dialog must close.
-void whenOpen(std::function<void(QWidget *)> answer)
+// The dialog open on top, which the test answers and so closes.
+template <typename Dialog>
+Dialog *openDialog()
 {
-    QTimer::singleShot(0, [answer] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        answer(dialog);
-        if (dialog && dialog->isVisible())
-            dialog->close();
-    });
+    return qobject_cast<Dialog *>(QApplication::activeModalWidget());
 }
 
 QStringList buttonTexts(QWidget *dialog)
@@ -63,26 +57,21 @@ private slots:
     void inputDialog()
     {
         QtDialogs dialogs;
-        QString title, prompt, initial;
-        QStringList buttons;
-        whenOpen([&](QWidget *widget) {
-            auto *dialog = qobject_cast<QInputDialog *>(widget);
-            if (!dialog)
-                return;
-            title = dialog->windowTitle();
-            prompt = dialog->labelText();
-            initial = dialog->textValue();
-            buttons = buttonTexts(dialog);
-            dialog->setTextValue(QStringLiteral("Zoé 7"));
-            dialog->accept();
-        });
-        const QString typed
-            = dialogs.InputBox(nullptr, QStringLiteral("Tapez le plus grand nombre à utiliser:"),
-                               QStringLiteral("Nombre maximum"), QStringLiteral("10"));
+        QString typed = QStringLiteral("not answered");
+        dialogs.InputBox(nullptr, QStringLiteral("Tapez le plus grand nombre à utiliser:"),
+                         QStringLiteral("Nombre maximum"), QStringLiteral("10"),
+                         [&typed](const QString &text) { typed = text; });
+        auto *dialog = openDialog<QInputDialog>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isModal());
+        QCOMPARE(typed, QStringLiteral("not answered"));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Nombre maximum"));
+        QCOMPARE(dialog->labelText(), QStringLiteral("Tapez le plus grand nombre à utiliser:"));
+        QCOMPARE(dialog->textValue(), QStringLiteral("10"));
+        QStringList buttons = buttonTexts(dialog);
+        dialog->setTextValue(QStringLiteral("Zoé 7"));
+        dialog->accept();
         QCOMPARE(typed, QStringLiteral("Zoé 7"));
-        QCOMPARE(title, QStringLiteral("Nombre maximum"));
-        QCOMPARE(prompt, QStringLiteral("Tapez le plus grand nombre à utiliser:"));
-        QCOMPARE(initial, QStringLiteral("10"));
         buttons.sort();
         QCOMPARE(buttons, QStringList({ "Annuler", "OK" }));
     }
@@ -90,15 +79,14 @@ private slots:
     void inputDialogCancelled()
     {
         QtDialogs dialogs;
-        whenOpen([](QWidget *dialog) {
-            if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
-                input->setTextValue(QStringLiteral("12"));
-                input->reject();
-            }
-        });
-        QCOMPARE(dialogs.InputBox(nullptr, QStringLiteral("?"), QStringLiteral("t"),
-                                  QStringLiteral("0")),
-                 QString());
+        QString typed = QStringLiteral("not answered");
+        dialogs.InputBox(nullptr, QStringLiteral("?"), QStringLiteral("t"), QStringLiteral("0"),
+                         [&typed](const QString &text) { typed = text; });
+        auto *input = openDialog<QInputDialog>();
+        QVERIFY(input);
+        input->setTextValue(QStringLiteral("12"));
+        input->reject();
+        QCOMPARE(typed, QString());
     }
 
     // The message box has no icon and a single OK button, and shows its text
@@ -107,27 +95,42 @@ private slots:
     {
         QtDialogs dialogs;
         WindowDriver pupil({ .dialogs = &dialogs });
-        QMessageBox::Icon icon = QMessageBox::Critical;
-        QString title, text;
-        Qt::TextFormat format = Qt::AutoText;
-        QStringList buttons;
-        whenOpen([&](QWidget *widget) {
-            auto *box = qobject_cast<QMessageBox *>(widget);
-            if (!box)
-                return;
-            icon = box->icon();
-            title = box->windowTitle();
-            text = box->text();
-            format = box->textFormat();
-            buttons = buttonTexts(box);
-            box->button(QMessageBox::Ok)->click();
-        });
         pupil.find<QAction>(QStringLiteral("aide"))->trigger();
-        QCOMPARE(icon, QMessageBox::NoIcon);
-        QCOMPARE(title, QStringLiteral("Aide de Brelune CP"));
-        QVERIFY(text.startsWith(QStringLiteral("Il faut compter")));
-        QCOMPARE(format, Qt::PlainText);
-        QCOMPARE(buttons, QStringList({ "OK" }));
+        auto *box = openDialog<QMessageBox>();
+        QVERIFY(box);
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Aide de Brelune CP"));
+        QVERIFY(box->text().startsWith(QStringLiteral("Il faut compter")));
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(buttonTexts(box), QStringList({ "OK" }));
+        box->button(QMessageBox::Ok)->click();
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // A correction that brings two messages shows them one after the other,
+    // the second once the first is closed, and the window already shows
+    // the corrected values.
+    void messagesOneAtATime()
+    {
+        QtDialogs dialogs;
+        WindowDriver pupil({ .dialogs = &dialogs });
+        QVERIFY(pupil.click("Command5"));
+        QVERIFY(pupil.click("Command4"));
+        auto *input = openDialog<QInputDialog>();
+        QVERIFY(input);
+        input->setTextValue(QStringLiteral("40"));
+        input->accept();
+        QStringList texts;
+        while (auto *box = openDialog<QMessageBox>()) {
+            QCOMPARE(box->windowTitle(), QStringLiteral("Attention !"));
+            texts << box->text();
+            box->button(QMessageBox::Ok)->click();
+            QVERIFY(texts.size() < 3);
+        }
+        QCOMPARE(texts.size(), 2);
+        QVERIFY(texts[0].startsWith(QStringLiteral("Nombre trop grand, 36 est le maximum.")));
+        QCOMPARE(texts[1], QStringLiteral("Adaptation automatique du mombre de cases."));
+        QCOMPARE(pupil.text("Text2"), QStringLiteral("36"));
     }
 
     // Cancelling the name dialog by its French button erases the name.
@@ -137,20 +140,17 @@ private slots:
         WindowDriver pupil({ .dialogs = &dialogs });
         auto *name = pupil.find<QLabel>(QStringLiteral("Label5"));
         name->setText(QStringLiteral("Léa"));
-        bool clicked = false;
-        whenOpen([&clicked](QWidget *widget) {
-            auto *dialog = qobject_cast<QInputDialog *>(widget);
-            if (!dialog)
-                return;
-            dialog->setTextValue(QStringLiteral("Zoé"));
-            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-                if (button->text() == QStringLiteral("Annuler")) {
-                    clicked = true;
-                    button->click();
-                }
-            }
-        });
         pupil.find<QAction>(QStringLiteral("Saisie_nom"))->trigger();
+        auto *dialog = openDialog<QInputDialog>();
+        QVERIFY(dialog);
+        dialog->setTextValue(QStringLiteral("Zoé"));
+        bool clicked = false;
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->text() == QStringLiteral("Annuler")) {
+                clicked = true;
+                button->click();
+            }
+        }
         QVERIFY(clicked);
         QCOMPARE(name->text(), QString());
     }
@@ -160,13 +160,11 @@ private slots:
     {
         QtDialogs dialogs;
         WindowDriver pupil({ .dialogs = &dialogs });
-        whenOpen([](QWidget *widget) {
-            if (auto *dialog = qobject_cast<QInputDialog *>(widget)) {
-                dialog->setTextValue(QStringLiteral("Léa"));
-                dialog->accept();
-            }
-        });
         pupil.find<QAction>(QStringLiteral("Saisie_nom"))->trigger();
+        auto *dialog = openDialog<QInputDialog>();
+        QVERIFY(dialog);
+        dialog->setTextValue(QStringLiteral("Léa"));
+        dialog->accept();
         QCOMPARE(pupil.text("Label5"), QStringLiteral("Léa"));
     }
 
@@ -177,17 +175,15 @@ private slots:
     {
         QtDialogs dialogs;
         WindowDriver pupil({ .dialogs = &dialogs });
-        int width = 0, needed = -1;
-        whenOpen([&](QWidget *dialog) {
-            if (!dialog)
-                return;
-            QFont bold = dialog->font();
-            bold.setBold(true);
-            const int buttons = 3 * dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-            needed = QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()) + buttons;
-            width = dialog->width();
-        });
         pupil.find<QAction>(QStringLiteral("Saisie_nom"))->trigger();
+        auto *dialog = openDialog<QInputDialog>();
+        QVERIFY(dialog);
+        QFont bold = dialog->font();
+        bold.setBold(true);
+        const int buttons = 3 * dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const int needed = QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()) + buttons;
+        const int width = dialog->width();
+        dialog->reject();
         QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
     }
 

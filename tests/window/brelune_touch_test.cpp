@@ -268,18 +268,14 @@ private slots:
         WindowDriver pupil({ .dialogs = &dialogs });
         QVERIFY(pupil.shown);
         BoardPointer pointer(board);
-        bool tapped = false;
-        QTimer::singleShot(0, [&pointer, &tapped] {
-            auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            auto *box = dialog->findChild<QLineEdit *>();
-            box->setObjectName(QStringLiteral("name box"));
-            box->setToolTip(QStringLiteral("Votre nom"));
-            tapped = pointer.tap(box);
-            dialog->reject();
-        });
         pupil.find<QAction>(QStringLiteral("Saisie_nom"))->trigger();
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto *box = dialog->findChild<QLineEdit *>();
+        box->setObjectName(QStringLiteral("name box"));
+        box->setToolTip(QStringLiteral("Votre nom"));
+        const bool tapped = pointer.tap(box);
+        dialog->reject();
         QVERIFY(tapped);
     }
 };

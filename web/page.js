@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Starts the program in the page, or says in French what this browser lacks
+// or what could not be downloaded: the page is never left blank.
+'use strict';
+
+(function () {
+    const screen = document.getElementById('fenetre');
+    const status = document.getElementById('statut');
+    const closed = document.getElementById('fermee');
+
+    function say(text) {
+        status.textContent = text;
+        status.hidden = false;
+        status.classList.add('alerte');
+    }
+
+    function hasWebGL() {
+        const canvas = document.createElement('canvas');
+        return !!(canvas.getContext('webgl2') || canvas.getContext('webgl'));
+    }
+
+    // Qt offers screen readers the window's controls only once a hidden
+    // button of its own, labelled in English, is pressed. The page presses
+    // it as soon as the window is there, so that the controls carry their
+    // French names from the start.
+    function enableScreenReaders() {
+        const button = screen.querySelector('button.hidden-visually-read-by-screen-reader');
+        if (button)
+            button.click();
+        return !!button;
+    }
+
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+        say('Ce navigateur ne sait pas exécuter WebAssembly, dont Brelune CP a besoin : '
+            + 'ouvrez cette page dans un navigateur récent (Firefox, Chrome, Edge ou Safari).');
+        return;
+    }
+    if (!hasWebGL()) {
+        say('Ce navigateur ne permet pas WebGL, dont Brelune CP a besoin pour dessiner sa '
+            + 'fenêtre : activez WebGL ou l\'accélération graphique, ou ouvrez cette page dans '
+            + 'un autre navigateur.');
+        return;
+    }
+    if (typeof window.qtLoad !== 'function' || typeof window.brelune_entry !== 'function') {
+        say('Brelune CP n\'a pas pu être téléchargé entièrement. Vérifiez la connexion, puis '
+            + 'rechargez la page.');
+        return;
+    }
+
+    document.getElementById('rouvrir').addEventListener('click', () => location.reload());
+
+    window.qtLoad({
+        qt: {
+            containerElements: [screen],
+            entryFunction: window.brelune_entry,
+            onLoaded: () => {
+                status.hidden = true;
+            },
+            onExit: (exit) => {
+                if (exit.crashed) {
+                    say('Brelune CP s\'est arrêté sur une erreur. Rechargez la page pour '
+                        + 'recommencer.');
+                    return;
+                }
+                screen.hidden = true;
+                closed.hidden = false;
+            },
+        },
+    }).then(() => {
+        if (!enableScreenReaders())
+            console.warn('Brelune CP: no screen reader button found in the window');
+    }).catch(() => {
+        say('Brelune CP n\'a pas pu être téléchargé entièrement. Vérifiez la connexion, puis '
+            + 'rechargez la page.');
+    });
+})();
