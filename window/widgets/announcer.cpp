@@ -10,6 +10,10 @@
 
 #include <utility>
 
+#ifdef Q_OS_WASM
+#include "page_announcement.h"
+#endif
+
 namespace {
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
@@ -76,6 +80,9 @@ bool Announcer::eventFilter(QObject *watched, QEvent *event)
 // was.
 void Announcer::Show(const QString &message)
 {
+#ifdef Q_OS_WASM
+    SayInPage(message);
+#endif
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent announcement(window, message);
     QAccessible::updateAccessibility(&announcement);

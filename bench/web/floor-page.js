@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Starts the floor program as page.js starts the program, without the
+// checks and messages.
+'use strict';
+
+window.qtLoad({
+    qt: {
+        containerElements: [document.getElementById('fenetre')],
+        entryFunction: window.floor_entry,
+    },
+});
