@@ -26,7 +26,8 @@
     // it as soon as the window is there, so that the controls carry their
     // French names from the start.
     function enableScreenReaders() {
-        const button = screen.querySelector('button.hidden-visually-read-by-screen-reader');
+        const shadow = screen.querySelector('#qt-shadow-container')?.shadowRoot;
+        const button = shadow?.querySelector('button.hidden-visually-read-by-screen-reader');
         if (button)
             button.click();
         return !!button;

@@ -45,7 +45,8 @@ void QtDialogs::InputBox(QWidget *parent, const QString &prompt, const QString &
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, answered](int result) {
         answered(result == QDialog::Accepted ? dialog->textValue() : QString());
     });
-    dialog->show();
+    // At their own size: a browser would show a dialog full-screen by default.
+    dialog->showNormal();
 }
 
 // One message at a time: a correction may bring two, and the second waits
@@ -72,5 +73,5 @@ void QtDialogs::ShowNextMessage()
     box->setTextFormat(Qt::PlainText);
     box->button(QMessageBox::Ok)->setText(OkText);
     QObject::connect(box, &QDialog::finished, box, [this] { ShowNextMessage(); });
-    box->show();
+    box->showNormal();
 }

@@ -54,6 +54,8 @@ int RunProgram(int argc, char *argv[], const std::function<void(Brelune &)> &bef
     Brelune window(random, clock, dialogs);
     if (beforeShow)
         beforeShow(window);
-    window.show();
+    // At its own size wherever it runs: a browser, like a phone, would show
+    // a window full-screen by default, stretching the layout.
+    window.showNormal();
     return app.exec();
 }

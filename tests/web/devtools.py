@@ -52,7 +52,7 @@ class Browser:
     """Debian's Chromium, headless, with one page, in French."""
 
     def __init__(self, chromium="/usr/bin/chromium", extra=()):
-        self.profile = tempfile.TemporaryDirectory(prefix="brelune-web-")
+        self.profile = tempfile.TemporaryDirectory(prefix="brelune-web-", ignore_cleanup_errors=True)
         self.process = subprocess.Popen(
             [chromium, "--headless", "--no-sandbox", "--enable-unsafe-swiftshader",
              "--use-angle=swiftshader", "--no-first-run", "--disable-background-networking",

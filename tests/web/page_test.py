@@ -28,11 +28,10 @@ PAGE_FILES = {"/", "/index.html", "/page.js", "/page.css", "/icon.svg", "/qtload
 # The window's controls, as the page gives them to screen readers: elements
 # that Qt keeps over the window, named as the program names its controls.
 FIND = """(name => {
-    for (const element of document.querySelectorAll('#fenetre button, #fenetre input,'
-                                                     + ' #fenetre textarea, #fenetre div')) {
+    const shadow = document.querySelector('#qt-shadow-container').shadowRoot;
+    for (const element of shadow.querySelectorAll('.qt-window-a11y-container *')) {
         const label = element.getAttribute('name') ?? element.textContent;
-        if (label === name && element.getAttribute('aria-hidden') !== 'true'
-            && element.ariaHidden !== 'true' && element.ariaHidden !== true)
+        if (label === name && element.ariaHidden !== 'true' && element.ariaHidden !== true)
             return element;
     }
     return null;
@@ -136,15 +135,143 @@ def load(browser, server):
 def play_by_pointer(pupil):
     pupil.click("Commencer")
     total = pupil.question_total()
-    wrong = (total + 1) % 13
+    wrong = total + 1 if total < 12 else total - 1
     pupil.click(str(wrong))
-    check(pupil.announcement().startswith("Erreur"), "a wrong answer is said as such")
+    check(pupil.announcement().startswith("Erreur"), "by pointer: a wrong answer is said so")
     pupil.click(str(total))
-    check(pupil.announcement().startswith("Bravo"), "the right answer is said as such")
-    check(pupil.value("Score") == "1/2" or "1" in pupil.value("Score"),
-          f"the score counts one right answer of two: {pupil.value('Score')!r}")
+    check(pupil.announcement().startswith("Bravo"), "by pointer: the right answer is said so")
+    check(pupil.value("Score") == "1/2", f"by pointer: the score is {pupil.value('Score')!r}")
+    pupil.click("Bravo ! Suite")
+    pupil.question_total()
     pupil.click("Finir l'exercice")
-    check(pupil.exists("Commencer"), "the stop button ends the exercise")
+    check(pupil.browser.evaluate(f"{FIND}('Commencer') !== null"),
+          "by pointer: the stop button ends the exercise")
+
+
+def play_by_keyboard(pupil):
+    """Space on "Commencer", then the arrows and Enter alone."""
+    pupil.click_nothing()
+    pupil.focus_window()
+    pupil.key(" ", "Space", 32, " ")
+    for question in range(2):
+        total = pupil.question_total()
+        # The focus is on the lowest answer after "Commencer" and "Suite";
+        # the grid runs from the minimum, 0 at start-up, in rows of ten.
+        for _ in range(total % 10):
+            pupil.key("ArrowRight", "ArrowRight", 39)
+        for _ in range(total // 10):
+            pupil.key("ArrowDown", "ArrowDown", 40)
+        pupil.key("Enter", "Enter", 13, "\r")
+        check(pupil.announcement().startswith("Bravo"),
+              f"by keyboard: answer {question + 1} ({total}) is right")
+        if question == 0:
+            pupil.key("Enter", "Enter", 13, "\r")
+    score = pupil.value("Score")
+    check(score.startswith("2/2") or score == "2/2", f"by keyboard: the score is {score!r}")
+
+
+def settings_correction(pupil):
+    """A maximum of 40 is corrected to 36, with its two messages in turn."""
+    pupil.click("Régler")
+    pupil.click("Changer le maximum")
+    pupil.browser.wait_for(f"{FIND}('Tapez le plus grand nombre à utiliser:') !== null"
+                           " || document.querySelector('#fenetre dialog') !== null", 30)
+    pupil.select_all()
+    pupil.type("40")
+    pupil.key("Enter", "Enter", 13, "\r")
+    messages = []
+    for _ in range(2):
+        text = pupil.browser.wait_for(
+            "(() => { for (const e of document.querySelectorAll('#fenetre textarea, #fenetre div'))"
+            " if (/Nombre trop grand|Adaptation/.test(e.textContent)"
+            " && !e.querySelector('*') && e.ariaHidden !== 'true') return e.textContent;"
+            " return ''; })()", 30)
+        messages.append(text)
+        pupil.key("Enter", "Enter", 13, "\r")
+    check(messages[0].startswith("Nombre trop grand, 36 est le maximum."),
+          f"a maximum of 40 brings its \"Attention !\" message: {messages[0]!r}")
+    check(messages[1] == "Adaptation automatique du mombre de cases.",
+          f"then the second message: {messages[1]!r}")
+    check(pupil.value("Maximum") == "36", f"the maximum is corrected: {pupil.value('Maximum')!r}")
+
+
+def name_dialog(pupil):
+    pupil.click("Menu")
+    pupil.click("Inscrire son nom")
+    pupil.browser.wait_for(f"{FIND}('Tapez votre nom:') !== null", 30)
+    pupil.type("Zoé <b>")
+    pupil.key("Enter", "Enter", 13, "\r")
+    check(pupil.exists("Zoé <b>"), "the name typed reaches the results, as text")
+    check(pupil.browser.evaluate("document.querySelector('#fenetre b') === null"),
+          "a name that looks like markup stays text in the page")
+
+
+def touch_taps(pupil):
+    """A tap answers once and leaves the answer unhovered, as on a tablet."""
+    pupil.tap("Commencer")
+    total = pupil.question_total()
+    wrong = str(total + 1 if total < 12 else total - 1)
+    before = pupil.value("Score")
+    pupil.tap(wrong)
+    check(pupil.value("Score") == "0/1", f"a tap answers once: {before!r} -> {pupil.value('Score')!r}")
+    tapped = pupil.screenshot(wrong)
+    pupil.browser.send("Input.dispatchMouseEvent", type="mouseMoved", x=1, y=1)
+    pupil.settle()
+    check(pupil.screenshot(wrong) == tapped, "the tapped answer is not left hovered")
+    pupil.tap(str(total))
+    check(pupil.value("Score") == "1/2", f"the right answer by a tap: {pupil.value('Score')!r}")
+    pupil.tap("Finir l'exercice")
+
+
+def page_at_200(pupil, server):
+    """The page at 200 %: a 1024 x 768 screen zoomed twice, as crisp."""
+    browser = pupil.browser
+    browser.send("Emulation.setDeviceMetricsOverride", width=512, height=384,
+                 deviceScaleFactor=2, mobile=False)
+    browser.send("Page.reload")
+    browser.wait_for(f"{FIND}('Commencer') !== null", 120)
+    ratio = browser.evaluate("""(() => {
+        const canvas = document.querySelector('#fenetre canvas');
+        return canvas.width / canvas.getBoundingClientRect().width;
+    })()""")
+    check(abs(ratio - 2) < 0.01, f"at 200 % the window is drawn at twice its pixels ({ratio})")
+    pupil.click("Commencer")
+    pupil.question_total()
+    check(True, "at 200 % the window plays")
+    browser.send("Emulation.clearDeviceMetricsOverride")
+
+
+def fits_the_screen(pupil):
+    right, bottom = pupil.browser.evaluate("""(() => {
+        let right = 0, bottom = 0;
+        for (const e of document.querySelectorAll('#fenetre *')) {
+            const r = e.getBoundingClientRect();
+            right = Math.max(right, r.right);
+            bottom = Math.max(bottom, r.bottom);
+        }
+        return [right, bottom];
+    })()""")
+    check(right <= 1024 and bottom <= 768 - 100,
+          f"the window fits a 1024 x 768 screen under the browser's bars ({right} x {bottom})")
+
+
+def nothing_but_the_page(browser, server):
+    browser.pump()
+    errors = [e for e in browser.events
+              if (e["method"] == "Runtime.consoleAPICalled" and e["params"]["type"] == "error")
+              or e["method"] == "Runtime.exceptionThrown"
+              or (e["method"] == "Log.entryAdded" and e["params"]["entry"]["level"] == "error")]
+    check(not errors, f"no error in the console: {errors[:3]}")
+    urls = {e["params"]["request"]["url"] for e in browser.events
+            if e["method"] == "Network.requestWillBeSent"}
+    foreign = sorted(u for u in urls if not u.startswith(server.url))
+    check(not foreign, f"nothing asked of another site: {foreign}")
+    check(set(server.requests) <= PAGE_FILES,
+          f"only the page's own files asked for: {sorted(set(server.requests) - PAGE_FILES)}")
+    stored = browser.evaluate("""(async () => [document.cookie, localStorage.length,
+        sessionStorage.length, (await indexedDB.databases()).length,
+        (await caches.keys()).length])()""")
+    check(stored == ["", 0, 0, 0, 0], f"nothing stored: cookie, storages, databases {stored}")
 
 
 def main():
@@ -154,12 +281,23 @@ def main():
     try:
         load(browser, server)
         pupil = Pupil(browser)
-        print(browser.evaluate("document.getElementById('fenetre').innerHTML.length"))
+        fits_the_screen(pupil)
         play_by_pointer(pupil)
+        play_by_keyboard(pupil)
+        settings_correction(pupil)
+        name_dialog(pupil)
+        touch_taps(pupil)
+        nothing_but_the_page(browser, server)
+        page_at_200(pupil, server)
+    except Failure as failure:
+        print(f"not ok - {failure}", flush=True)
+        browser.send("Page.captureScreenshot")
+        return 1
     finally:
         browser.close()
         server.close()
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -1,0 +1,166 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The web page's figures beside the floor page (the smallest Qt widget
+program, built with the same Qt for the web), each measured in turn in the
+same run of headless Chromium, so that the machine's load weighs on both:
+
+- bytes over the wire: the files each page asks for, as their Brotli and
+  gzip copies that a compressing server sends;
+- time to the first frame: from the start of navigation to Qt's first
+  drawing into the window's canvas (the median of ROUNDS loads);
+- memory: the WebAssembly memory and the JavaScript heap once drawn;
+- the renderer's CPU over SECONDS of a running exercise (the floor waits),
+  and the timers that woke it.
+
+    bench/web/figures.py build-web-bench/page [ROUNDS] [SECONDS]
+"""
+
+import os
+import statistics
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "..", "tests", "web"))
+from devtools import Browser, PageServer  # noqa: E402
+
+# Before any script of the page: when Qt first draws, the module's memory,
+# and how many timers the page sets after it has drawn.
+PROBE = """
+(() => {
+    window.__figures = { firstFrame: 0, timers: 0, memory: null };
+    const drawn = () => {
+        if (!window.__figures.firstFrame)
+            window.__figures.firstFrame = performance.now();
+    };
+    for (const name of ['putImageData', 'drawImage']) {
+        const original = CanvasRenderingContext2D.prototype[name];
+        CanvasRenderingContext2D.prototype[name] = function (...args) {
+            drawn();
+            return original.apply(this, args);
+        };
+    }
+    for (const name of ['texImage2D', 'texSubImage2D', 'drawArrays', 'drawElements']) {
+        for (const context of [WebGLRenderingContext, WebGL2RenderingContext]) {
+            const original = context.prototype[name];
+            context.prototype[name] = function (...args) {
+                drawn();
+                return original.apply(this, args);
+            };
+        }
+    }
+    const setTimeoutOriginal = window.setTimeout;
+    window.setTimeout = function (...args) {
+        if (window.__figures.firstFrame)
+            window.__figures.timers++;
+        return setTimeoutOriginal.apply(this, args);
+    };
+    const instantiate = WebAssembly.instantiate;
+    WebAssembly.instantiate = async function (...args) {
+        const result = await instantiate.apply(this, args);
+        const instance = result.instance ?? result;
+        for (const value of Object.values(instance.exports))
+            if (value instanceof WebAssembly.Memory)
+                window.__figures.memory = value;
+        return result;
+    };
+})();
+"""
+
+PAGES = {"floor": ("floor.html", "floor"), "page": ("index.html", "brelune")}
+
+
+def load(browser, server, html):
+    server.requests.clear()
+    browser.send("Page.navigate", url=server.url + html)
+    browser.wait_for("window.__figures && window.__figures.firstFrame > 0", 120)
+    # The frame after the first drawing is on the screen.
+    browser.evaluate("new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)))")
+    return browser.evaluate("window.__figures.firstFrame")
+
+
+def wire_bytes(folder, requests):
+    sizes = {"identity": 0, "gzip": 0, "br": 0}
+    for path in set(requests):
+        name = "index.html" if path == "/" else path.lstrip("/")
+        file = os.path.join(folder, name)
+        sizes["identity"] += os.path.getsize(file)
+        for encoding, suffix in (("gzip", ".gz"), ("br", ".br")):
+            compressed = file + suffix
+            sizes[encoding] += os.path.getsize(compressed if os.path.exists(compressed) else file)
+    return sizes
+
+
+def cpu_over(browser, seconds, start_exercise):
+    if start_exercise:
+        browser.evaluate("""(() => {
+            for (const b of document.querySelectorAll('#fenetre button'))
+                if (b.textContent === 'Commencer') {
+                    const r = b.getBoundingClientRect();
+                    window.__commencer = [r.left + r.width / 2, r.top + r.height / 2];
+                }
+        })()""")
+        x, y = browser.evaluate("window.__commencer")
+        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+            browser.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                         clickCount=1)
+        # Away from the window, so that nothing is hovered while it runs.
+        browser.send("Input.dispatchMouseEvent", type="mouseMoved", x=1000, y=760)
+    browser.evaluate("window.__figures.timers = 0")
+    before = {m["name"]: m["value"] for m in browser.send("Performance.getMetrics")["metrics"]}
+    time.sleep(seconds)
+    after = {m["name"]: m["value"] for m in browser.send("Performance.getMetrics")["metrics"]}
+    timers = browser.evaluate("window.__figures.timers")
+    return after["TaskDuration"] - before["TaskDuration"], timers
+
+
+def main():
+    folder = sys.argv[1] if len(sys.argv) > 1 else "build-web-bench/page"
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    seconds = float(sys.argv[3]) if len(sys.argv) > 3 else 60
+    server = PageServer(folder)
+    browser = Browser()
+    try:
+        browser.send("Page.enable")
+        browser.send("Performance.enable")
+        browser.send("Page.addScriptToEvaluateOnNewDocument", source=PROBE)
+        frames = {name: [] for name in PAGES}
+        sizes, memory = {}, {}
+        for _ in range(rounds):
+            for name, (html, _) in PAGES.items():
+                frames[name].append(load(browser, server, html))
+                sizes[name] = wire_bytes(folder, server.requests)
+                memory[name] = (browser.evaluate("window.__figures.memory.buffer.byteLength"),
+                                browser.send("Runtime.getHeapUsage")["usedSize"])
+        cpu = {}
+        for name, (html, _) in PAGES.items():
+            load(browser, server, html)
+            cpu[name] = cpu_over(browser, seconds, name == "page")
+    finally:
+        browser.close()
+        server.close()
+
+    floor, page = "floor", "page"
+    print(f"{'':34}{'floor':>12}{'page':>12}{'ratio':>8}")
+
+    def row(label, a, b, unit=""):
+        ratio = b / a if a else float("nan")
+        print(f"{label:34}{a:>11.1f}{unit}{b:>11.1f}{unit}{ratio:>8.2f}")
+
+    for encoding in ("identity", "gzip", "br"):
+        row(f"bytes over the wire, {encoding} (KB)", sizes[floor][encoding] / 1024,
+            sizes[page][encoding] / 1024)
+    row(f"first frame, median of {rounds} (ms)", statistics.median(frames[floor]),
+        statistics.median(frames[page]))
+    row("WebAssembly memory (MB)", memory[floor][0] / 2**20, memory[page][0] / 2**20)
+    row("JavaScript heap (MB)", memory[floor][1] / 2**20, memory[page][1] / 2**20)
+    row(f"renderer CPU over {seconds:.0f} s (ms)", cpu[floor][0] * 1000, cpu[page][0] * 1000)
+    row(f"timers set over {seconds:.0f} s", cpu[floor][1], cpu[page][1])
+    print("first frames (ms): floor " + ", ".join(f"{t:.0f}" for t in frames[floor])
+          + "; page " + ", ".join(f"{t:.0f}" for t in frames[page]))
+
+
+if __name__ == "__main__":
+    main()
