@@ -4,7 +4,7 @@
 # The project's entry points; see README.md.
 .PHONY: all deps build run test package-check bench measure-clock hear-exercise fuzz dist \
 	package package-in-chroot reprotest autopkgtest piuparts package-cross cross-check pictures icons \
-	screenshot web serve-web test-web clean
+	screenshot web serve-web test-web bench-web clean
 
 # The project's own builds treat warnings as errors; a distribution building
 # with plain cmake does not. They also build the tests and the tool that
@@ -124,6 +124,13 @@ serve-web:
 test-web:
 	$(ON_DEBIAN_13) sh -c 'scripts/build-web $(WEB_BUILD) && tests/web/page_test.py $(WEB_BUILD)/page'
 
+# The page's figures beside the smallest Qt widget program built with the
+# same Qt for the web, in Chromium, interleaved: bytes over the wire, time to
+# the first frame, memory and the renderer's CPU over a minute of an exercise.
+bench-web:
+	$(ON_DEBIAN_13) sh -c 'scripts/build-web $(WEB_BUILD)-bench -DBRELUNE_BENCHMARKS=ON && \
+		bench/web/figures.py $(WEB_BUILD)-bench/page'
+
 # The release tarball, from the committed tree alone (HEAD), with the
 # commit's time on every file. The packaging is a distribution's, not the
 # release's: debian/ is left out.
@@ -234,4 +241,4 @@ screenshot: build
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(PACKAGE_CHECK_BUILD) $(DIST) build-piuparts \
-		$(CROSS_BUILD) build-cross-check $(WEB_BUILD)
+		$(CROSS_BUILD) build-cross-check $(WEB_BUILD) $(WEB_BUILD)-bench
