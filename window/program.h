@@ -17,3 +17,10 @@ int RunProgram(int argc, char *argv[], const std::function<void(Brelune &)> &bef
 // toolkit's own texts, when it is installed on the machine. The dialogs'
 // buttons do not depend on it: the program gives their texts itself.
 void InstallFrenchTranslation(QCoreApplication &app);
+
+// Installs Qt's French translation the first time one of the toolkit's own
+// texts may be shown or said: when a context menu is asked for (a text box's
+// commands), or when a screen reader starts listening (Qt names the kinds of
+// control to it in the toolkit's words, once, as it starts serving it). The
+// window's first frame shows none of them, and does not wait for the file.
+void InstallFrenchTranslationWhenNeeded(QCoreApplication &app);
