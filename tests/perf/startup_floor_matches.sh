@@ -15,7 +15,7 @@ set -eu
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 inventory() { # command...
-    "$@" | sed 's/"[0-9][0-9]:[0-9][0-9]:[0-9][0-9]"/"TIME"/' | grep -v '^QWidget Announcer 0,0 0x0 hidden '
+    "$@" | sed 's/"[0-9][0-9][^0-9][0-9][0-9][^0-9][0-9][0-9]"/"TIME"/' | grep -v '^QWidget Announcer 0,0 0x0 hidden '
 }
 inventory "$1" inventory >"$scratch/window"
 inventory "$2" --inventory >"$scratch/floor"
