@@ -4,6 +4,7 @@
 // The program itself, with one addition for a measurement:
 //
 //     program_variants first-frame   reports its first frame and ends: start-up
+//     program_variants inventory     prints its widgets once shown and ends
 //     program_variants ten-ms        ticks its clock every 10 ms, as a clock
 //                                    that does not know it shows whole seconds
 //     program_variants exercise      clicks "Commencer", the right answer and
@@ -14,8 +15,10 @@
 //     program_variants pairs [PAIRS] drives PAIRS pairs of "Commencer", a wrong
 //                                    and a right answer and the stop button,
 //                                    printing the resident memory and the
-//                                    allocator's bytes in use after 100 pairs
-//                                    and every 1,000 (from the pictures folder)
+//                                    allocator's bytes in use, the blocks it
+//                                    maps for large requests included, after
+//                                    100 pairs and every 1,000 (from the
+//                                    pictures folder)
 //     program_variants questions QUESTIONS FOLDER
 //                                    prints the time a question takes with
 //                                    the pictures of FOLDER, from the right
@@ -25,6 +28,7 @@
 #include "brelune.h"
 #include "first_frame.h"
 #include "program.h"
+#include "widget_inventory.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -88,10 +92,18 @@ double residentMegabytes()
     return resident * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
+// The bytes the program has asked the allocator for and not given back: those
+// in its heaps, and the large blocks it maps one by one (a picture's pixels
+// among them), which the heaps' count leaves out.
+double allocatedMegabytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return (info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
 void printMemory(int pair)
 {
-    std::printf("%8d %11.2f MB %11.2f MB\n", pair, residentMegabytes(),
-                mallinfo2().uordblks / (1024.0 * 1024.0));
+    std::printf("%8d %11.2f MB %11.2f MB\n", pair, residentMegabytes(), allocatedMegabytes());
     std::fflush(stdout);
 }
 
@@ -119,7 +131,7 @@ void drivePairs(Brelune &window, int pairs)
 {
     waitForWindow(window);
     const auto *expected = window.findChild<QLineEdit *>(QStringLiteral("Text4"));
-    std::printf("%8s %14s %14s\n", "pairs", "resident", "heap in use");
+    std::printf("%8s %14s %14s\n", "pairs", "resident", "allocated");
     printMemory(0);
     for (int pair = 1; pair <= pairs; ++pair) {
         click(window, QStringLiteral("Command6"));
@@ -165,6 +177,8 @@ int main(int argc, char *argv[])
     return RunProgram(1, argv, [&](Brelune &window) {
         if (mode == "first-frame") {
             new FirstFrameReporter(window);
+        } else if (mode == "inventory") {
+            new InventoryPrinter(window);
         } else if (mode == "ten-ms") {
             window.setWindowTitle(QStringLiteral("Brelune CP (10 ms)"));
             tickEveryTenMs(window);
@@ -177,7 +191,7 @@ int main(int argc, char *argv[])
             QTimer::singleShot(0, &window, [&window, count] { askQuestions(window, count); });
         } else {
             std::fprintf(stderr,
-                         "usage: program_variants first-frame | ten-ms | exercise | "
+                         "usage: program_variants first-frame | inventory | ten-ms | exercise | "
                          "pairs [PAIRS] | questions QUESTIONS FOLDER\n");
             std::exit(2);
         }

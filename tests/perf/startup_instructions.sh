@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The instructions of a whole start-up, to the first frame and out 300 ms
-# later, counted by callgrind: the program's against the window with the same
-# widgets and none of the logic. Fails when the program takes more than LIMIT
+# later, counted by callgrind: the program's against a window of plain Qt
+# widgets of the same kinds, places, sizes and texts, which shares none of the
+# program's code. Fails when the program takes more than LIMIT
 # times the floor's; skipped (77) where valgrind is not installed. A start-up
 # reads the system's fonts: the counts move with what is installed (by 15 %
 # here when fonts-urw-base35 came in), the ratio much less.

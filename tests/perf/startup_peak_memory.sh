@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The peak resident memory of a start-up, to the first frame and out 300 ms
-# later: the program's against the window with the same widgets and none of
-# the logic, medians of RUNS starts of each in turns. Fails when the program's
+# later: the program's against a window of plain Qt widgets of the same kinds,
+# places, sizes and texts, which shares none of the program's code, medians
+# of RUNS starts of each in turns. Fails when the program's
 # exceeds the floor's by more than MARGIN_MB.
 #
 #     startup_peak_memory.sh MARGIN_MB RUNS INTERLEAVE PROGRAM_VARIANTS STARTUP_SAME_WIDGETS
