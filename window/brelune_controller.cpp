@@ -80,13 +80,15 @@ QString Brelune::DotsName(int dots)
 }
 
 // The question in the cells' own words, as the answer frame tells screen
-// readers when the keyboard enters it: "Nouvelle question : 1 point, 5 points".
+// readers when the keyboard enters it: "Nouvelle question, 1 point, 5 points".
+// A colon would be read "deux points", which in a counting drill sounds like
+// a total.
 QString Brelune::QuestionName() const
 {
-    QStringList cells;
+    QStringList parts = { QStringLiteral("Nouvelle question") };
     for (int i = 0; i < state.CellCount; ++i)
-        cells << Image1[i]->accessibleName();
-    return QStringLiteral("Nouvelle question : ") + cells.join(QStringLiteral(", "));
+        parts << Image1[i]->accessibleName();
+    return parts.join(QStringLiteral(", "));
 }
 
 void Brelune::ShowCells()
@@ -163,7 +165,6 @@ void Brelune::Command6Click()
     // each control on the way.
     Command5->setEnabled(false);
     Command7->setEnabled(true);
-    Command1->show();
     // The markers make the first question of the exercise always rolled.
     state.FaceSum = NoRollYetSum;
     state.Target = NotDrawnTarget;
@@ -218,7 +219,7 @@ void Brelune::CheckAnswer()
         Picture3->show();
         Picture1->hide();
         // The focus stays: the sad face says it in words.
-        announcer->Say(Picture3->toolTip());
+        announcer->Say(Picture3->accessibleName());
     }
     const SuccessTexts texts = UpdateSuccessRate(state);
     writeBox(Text6, toText(texts.score));

@@ -59,5 +59,8 @@ void Brelune::aboutClick()
         + "\n\n" + QStringLiteral("Mises à jour sur Internet:") + '\n' + '\t'
         + QString::fromUtf8(BRELUNE_WEB_ADDRESS) + '\n'
         + QStringLiteral("Contact:      %1").arg(QString::fromUtf8(BRELUNE_CONTACT));
-    dialogs.MessageBox(this, text, QStringLiteral("A propos de Brelune CP 3.0"));
+    // The version is project()'s, through the configured header.
+    dialogs.MessageBox(
+        this, text,
+        QStringLiteral("A propos de Brelune CP %1").arg(QString::fromUtf8(BRELUNE_VERSION)));
 }

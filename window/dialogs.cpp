@@ -3,7 +3,11 @@
 
 #include "dialogs.h"
 
+#include "spoken_text.h"
+
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -17,6 +21,19 @@ namespace {
 // context menu, for instance).
 constexpr QLatin1String OkText("OK");
 constexpr QLatin1String CancelText("Annuler");
+
+// Screen readers are told the title and the texts in words, without the
+// colons and the addresses' symbols that a French voice would read out.
+void tellInWords(QWidget &dialog)
+{
+    dialog.setAccessibleName(SpokenText(dialog.windowTitle()));
+    for (QLabel *label : dialog.findChildren<QLabel *>()) {
+        label->setAccessibleName(SpokenText(label->text()));
+        // A text box is named after its label's text otherwise.
+        if (label->buddy())
+            label->buddy()->setAccessibleName(label->accessibleName());
+    }
+}
 
 } // namespace
 
@@ -42,6 +59,7 @@ void QtDialogs::InputBox(QWidget *parent, const QString &prompt, const QString &
     const int wide = QFontMetrics(titleFont).horizontalAdvance(title) + buttons;
     const QSize fits = dialog->sizeHint();
     dialog->resize(std::max(fits.width(), wide), fits.height());
+    tellInWords(*dialog);
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, answered](int result) {
         answered(result == QDialog::Accepted ? dialog->textValue() : QString());
     });
@@ -72,6 +90,7 @@ void QtDialogs::ShowNextMessage()
     // Texts typed by the user or corrected by the program are never markup.
     box->setTextFormat(Qt::PlainText);
     box->button(QMessageBox::Ok)->setText(OkText);
+    tellInWords(*box);
     QObject::connect(box, &QDialog::finished, box, [this] { ShowNextMessage(); });
     box->showNormal();
 }

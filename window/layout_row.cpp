@@ -13,6 +13,7 @@
 #include "read_only_box.h"
 #include "result_box.h"
 #include "set_colours.h"
+#include "spoken_text.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -149,10 +150,17 @@ QWidget *createControl(const LayoutRow &row, QWidget *parent)
     // colour it paints.
     if (row.look.background.isValid() && !isPictureBox(row))
         SetColours(control, row.look.background, row.look.text);
-    if (!row.toolTip.isEmpty())
+    // Screen readers are told the captions and tooltips in words, without
+    // the symbols a French voice would read out ("Nombre de cases:").
+    if (!row.toolTip.isEmpty()) {
         control->setToolTip(row.toolTip);
+        if (const QString told = SpokenText(row.toolTip); told != row.toolTip)
+            control->setAccessibleDescription(told);
+    }
     if (!row.accessibleName.isEmpty())
         control->setAccessibleName(row.accessibleName);
+    else if (const QString told = SpokenText(row.caption); told != row.caption)
+        control->setAccessibleName(told);
     switch (row.start) {
     case StartState::Shown:
         break;

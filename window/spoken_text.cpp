@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 // A count and its unit; French counts 0 and 1 in the singular.
@@ -61,4 +63,29 @@ QString SpokenRate(const QString &text)
     if (!match.hasMatch())
         return text;
     return QStringLiteral("%1 virgule %2").arg(match.captured(1), match.captured(2));
+}
+
+QString SpokenText(const QString &text)
+{
+    // Each symbol that speech-dispatcher's French rules say aloud at Orca's
+    // default level of punctuation, as words or removed; the sentence's own
+    // punctuation (",", "!", "?" and a final full stop) is not said.
+    static const std::pair<QRegularExpression, QString> rules[] = {
+        { QRegularExpression(QStringLiteral("\\bhttps?://")), QString() },
+        { QRegularExpression(QStringLiteral("(\\w)/(?=\\s|$)")), QStringLiteral("\\1") },
+        { QRegularExpression(QStringLiteral("\\.\\.\\.|…")), QString() },
+        { QRegularExpression(QStringLiteral("(\\w)@(?=\\w)")), QStringLiteral("\\1 arobase ") },
+        { QRegularExpression(QStringLiteral("(\\w)\\.(?=\\w)")), QStringLiteral("\\1 point ") },
+        { QRegularExpression(QStringLiteral("\\s*/\\s*")), QStringLiteral(" sur ") },
+        { QRegularExpression(QStringLiteral("\\s*%")), QStringLiteral(" pour cent") },
+        { QRegularExpression(QStringLiteral("\\s*:[ \\t]*(?=\\n|$)")), QString() },
+        { QRegularExpression(QStringLiteral("\\s*:")), QStringLiteral(",") },
+        { QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" ") },
+        { QRegularExpression(QStringLiteral("^ | $"), QRegularExpression::MultilineOption),
+          QString() },
+    };
+    QString spoken = text;
+    for (const auto &[symbol, words] : rules)
+        spoken.replace(symbol, words);
+    return spoken;
 }

@@ -3,7 +3,7 @@
 
 // What a screen reader finds in the window, phase by phase: every control a
 // pupil or a helper can reach has a French name and its tooltip as its
-// description.
+// description, in words where the tooltip has a symbol a voice would say.
 
 #include "window_driver.h"
 
@@ -36,9 +36,14 @@ class BreluneAccessibilityTest : public QObject {
     Q_OBJECT
 
 private:
-    // Every showing control has a name, and its tooltip as its description.
+    // Every showing control has a name, and its tooltip as its description,
+    // but for the tooltips told in words.
     static void everyShowingControlIsNamed(WindowDriver &pupil)
     {
+        const QHash<QString, QString> toldInWords = {
+            { "Text6", "Réponses justes sur Nombre d'essais." },
+            { "Picture3", "Erreur ! recompte" },
+        };
         const QMap<QString, Spoken> tree
             = walk(QAccessible::queryAccessibleInterface(pupil.window.get()));
         for (QWidget *control : pupil.window->findChildren<QWidget *>()) {
@@ -50,7 +55,7 @@ private:
             QVERIFY2(tree.contains(name), qPrintable(name + " is not in the tree"));
             QVERIFY2(!tree[name].name.trimmed().isEmpty(), qPrintable(name + " has no name"));
             if (!control->toolTip().isEmpty())
-                QCOMPARE(tree[name].description, control->toolTip());
+                QCOMPARE(tree[name].description, toldInWords.value(name, control->toolTip()));
         }
     }
 
@@ -105,7 +110,7 @@ private slots:
             { { "Image1(0)", "0 point", QAccessible::Graphic },
               { "Image1(1)", "4 points", QAccessible::Graphic },
               { "Command2(12)", "12", QAccessible::Button },
-              { "Frame2", "Nouvelle question : 0 point, 4 points", QAccessible::Grouping } });
+              { "Frame2", "Nouvelle question, 0 point, 4 points", QAccessible::Grouping } });
     }
 
     // After a right answer the cells say "Bravo !", and so does " Suite  "
@@ -117,7 +122,7 @@ private slots:
         QVERIFY(pupil.click("Command6"));
         QVERIFY(pupil.answer(5));
         everyShowingControlIsNamed(pupil);
-        expectSpoken(pupil, { { "Picture3", "Erreur ! recompte...", QAccessible::Graphic } });
+        expectSpoken(pupil, { { "Picture3", "Erreur ! recompte", QAccessible::Graphic } });
         QVERIFY(pupil.answer(4));
         everyShowingControlIsNamed(pupil);
         expectSpoken(pupil,
@@ -142,17 +147,17 @@ private slots:
                        { "Option1(1)", "2 cases", QAccessible::RadioButton },
                        { "Option1(2)", "3 cases", QAccessible::RadioButton },
                        { "Option1(5)", "6 cases", QAccessible::RadioButton },
-                       { "Label3", "Nombre de cases:", QAccessible::StaticText },
-                       { "Option1Group", "Nombre de cases:", QAccessible::Client },
+                       { "Label3", "Nombre de cases", QAccessible::StaticText },
+                       { "Option1Group", "Nombre de cases", QAccessible::Client },
                        { "Label5", "Zoé", QAccessible::StaticText } });
         // The options belong to one group, named by the label above them.
         for (QRadioButton *button : BreluneProbe::Options(*pupil.window)) {
             QAccessibleInterface *option = QAccessible::queryAccessibleInterface(button);
-            QCOMPARE(option->parent()->text(QAccessible::Name), QStringLiteral("Nombre de cases:"));
+            QCOMPARE(option->parent()->text(QAccessible::Name), QStringLiteral("Nombre de cases"));
             const auto labels = option->relations(QAccessible::Label);
             QCOMPARE(labels.size(), 1);
             QCOMPARE(labels.first().first->text(QAccessible::Name),
-                     QStringLiteral("Nombre de cases:"));
+                     QStringLiteral("Nombre de cases"));
         }
     }
 

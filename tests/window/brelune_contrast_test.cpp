@@ -1,22 +1,33 @@
 // SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every text of the window reads on what is behind it, in a light and in a
+// Every text a pupil sees reads on what is behind it, in a light and in a
 // dark colour scheme, in every phase of an exercise: a contrast of at least
-// 4.5 to 1 between the pixels of the text and the background, as drawn.
-// The dark scheme arrives while the window runs, as a desktop hands a
-// program its new palette when the user changes scheme, and is there from
-// the start for a window opened afterwards. The option circles
-// and the cells' borders stand out in the dark scheme at least as they do in
-// the light one. ctest runs this file at the scales 1, 1.5 and 2.
+// 4.5 to 1 between the pixels of the text and the background, as drawn. The
+// texts are the boxes', labels' and frames' and the buttons' captions, the
+// enabled answers' and the disabled ones', the options' captions, the menus,
+// a tooltip and each dialog. The dark scheme arrives while the window runs,
+// as a desktop hands a program its new palette when the user changes scheme,
+// and is there from the start for a window opened afterwards. The option
+// circles and the cells' borders stand out in the dark scheme at least as
+// they do in the light one, or at 3 to 1. ctest runs this file at the scales
+// 1, 1.5 and 2.
 
 #include "contrast.h"
 
 #include "window_driver.h"
 
+#include "dialogs.h"
+#include "graphical_button.h"
+#include "option_group.h"
+
 #include <QAction>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QToolTip>
 
 #include <map>
 
@@ -86,10 +97,39 @@ Reading readArea(const QImage &shown, const QRect &area)
     return reading;
 }
 
+// What is not text stands out from 3 to 1 (a drawing or a control's
+// edge), as the guidelines ask.
+constexpr double markContrast = 3.0;
+
+// Where a button draws its caption: inside its bevel, under its picture for
+// a button that shows one.
+QRect captionArea(QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect inside
+        = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    if (!qobject_cast<GraphicalButton *>(button))
+        return inside;
+    const int caption = button->fontMetrics().height();
+    const int picture = button->iconSize().height();
+    const int top = std::min(inside.top() + (inside.height() - picture - caption) / 2,
+                             inside.bottom() + 1 - caption - picture);
+    return QRect(inside.left(), top + picture, inside.width(), caption);
+}
+
 // Where a control shows its text: inside a box's frame, and its margins
-// next to the frame's shading; a frame's caption; all of a label.
+// next to the frame's shading; a frame's caption; a button's caption; an
+// option's caption, beside its circle; all of a label.
 QRect textArea(QWidget *control)
 {
+    if (auto *button = qobject_cast<QPushButton *>(control))
+        return captionArea(button);
+    if (auto *option = qobject_cast<QRadioButton *>(control)) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        return option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+    }
     if (qobject_cast<QLineEdit *>(control)) {
         const int frame = control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
         return control->rect().marginsRemoved(QMargins(frame + 1, frame + 2, frame + 1, frame + 2));
@@ -113,7 +153,83 @@ QString textOf(QWidget *control)
         return box->text();
     if (const auto *frame = qobject_cast<QGroupBox *>(control))
         return frame->title();
+    if (const auto *button = qobject_cast<QAbstractButton *>(control))
+        return button->text();
     return qobject_cast<QLabel *>(control)->text();
+}
+
+// A text's reading, with where it was read and what it must reach.
+struct Text {
+    QString name;
+    Reading reading;
+    double needed = ReadableContrast;
+};
+
+// Each text showing in a window or a dialog: its text boxes, labels,
+// frames' captions and buttons, by the names given, or by their texts.
+std::vector<Text> readShownTexts(const QList<QWidget *> &controls)
+{
+    std::vector<Text> texts;
+    for (QWidget *control : controls) {
+        if (!control->isVisible() || textOf(control).trimmed().isEmpty())
+            continue;
+        const QString name
+            = control->objectName().isEmpty() || control->objectName().startsWith("qt_")
+            ? textOf(control).section('\n', 0, 0).left(30)
+            : control->objectName();
+        texts.push_back({ name, readArea(control->grab().toImage(), textArea(control)) });
+    }
+    return texts;
+}
+
+// The controls of a dialog that show a text.
+QList<QWidget *> textsOf(QWidget *dialog)
+{
+    QList<QWidget *> controls;
+    for (QWidget *control : dialog->findChildren<QWidget *>()) {
+        if (qobject_cast<QLabel *>(control) || qobject_cast<QLineEdit *>(control)
+            || qobject_cast<QPushButton *>(control))
+            controls << control;
+    }
+    return controls;
+}
+
+// The menu bar's titles and each menu's entries, each menu opened in turn.
+std::vector<Text> readMenus(QMainWindow *window)
+{
+    std::vector<Text> texts;
+    QMenuBar *bar = window->menuBar();
+    const QImage shownBar = bar->grab().toImage();
+    for (QAction *title : bar->actions()) {
+        texts.push_back(
+            { "menu bar " + title->text(), readArea(shownBar, bar->actionGeometry(title)) });
+        QMenu *menu = title->menu();
+        menu->popup(window->mapToGlobal(QPoint(0, 0)));
+        if (!QTest::qWaitForWindowExposed(menu))
+            qFatal("the menu %s did not open", qPrintable(title->text()));
+        const QImage shownMenu = menu->grab().toImage();
+        for (QAction *entry : menu->actions())
+            texts.push_back(
+                { "menu " + entry->text(), readArea(shownMenu, menu->actionGeometry(entry)) });
+        menu->hide();
+    }
+    return texts;
+}
+
+// A control's tooltip, shown as when the pointer rests on it.
+Reading readTooltip(QWidget *control)
+{
+    QToolTip::showText(control->mapToGlobal(control->rect().center()), control->toolTip(), control);
+    QWidget *tip = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            tip = widget;
+    }
+    if (!tip)
+        qFatal("no tooltip showed");
+    const Reading reading = readArea(tip->grab().toImage(), tip->rect());
+    QToolTip::hideText();
+    return reading;
 }
 
 // The phases of an exercise, each reached by a pupil's clicks from a new
@@ -147,23 +263,41 @@ bool reach(WindowDriver &pupil, const QString &phase)
     return pupil.click("Command7");
 }
 
-const QStringList textControls = {
-    "Text1",     "Text2",     "Text3",  "Text5",     "Text6",     "Text7",     "Text8",
-    "Label1(1)", "Label2(1)", "Label5", "Label4(0)", "Label4(1)", "Label4(2)", "Label4(3)",
-    "Label1(0)", "Label2(0)", "Label3", "Frame1",    "Frame2",    "Frame3",
-};
-
-// Each text showing, by name, read as drawn.
-std::map<QString, Reading> readTexts(const WindowDriver &pupil)
+// How the desktop's own disabled button shows a caption: a plain button of
+// the same size, font and caption, drawn by the style alone.
+double desktopDisabledCaption(QPushButton *button)
 {
-    std::map<QString, Reading> readings;
-    for (const QString &name : textControls) {
-        QWidget *control = pupil.find(name);
-        if (!control->isVisible() || textOf(control).trimmed().isEmpty())
+    QPushButton plain(button->text());
+    plain.setFont(button->font());
+    plain.resize(button->size());
+    plain.setEnabled(false);
+    return readArea(plain.grab().toImage(), captionArea(&plain)).ratio;
+}
+
+// Each text of the window showing, by name, read as drawn: every text box,
+// label, frame, button and option, answers included. A disabled button
+// shows its caption fainter (disabled_look_test), in the desktop's colours
+// for disabled text, which the guidelines leave free: it must stand out as
+// a drawing does, at 3 to 1, or as much as the desktop's own disabled
+// button does where that is less.
+std::vector<Text> readTexts(const WindowDriver &pupil)
+{
+    QList<QWidget *> controls;
+    for (QWidget *control : pupil.window->findChildren<QWidget *>()) {
+        if (control->objectName().startsWith("qt_") || qobject_cast<QMenuBar *>(control))
             continue;
-        readings[name] = readArea(control->grab().toImage(), textArea(control));
+        if (qobject_cast<QLineEdit *>(control) || qobject_cast<QLabel *>(control)
+            || qobject_cast<QAbstractButton *>(control)
+            || (qobject_cast<QGroupBox *>(control) && !qobject_cast<OptionGroup *>(control)))
+            controls << control;
     }
-    return readings;
+    std::vector<Text> texts = readShownTexts(controls);
+    for (Text &text : texts) {
+        auto *button = qobject_cast<QPushButton *>(pupil.find(text.name));
+        if (button && !button->isEnabled())
+            text.needed = std::min(markContrast, desktopDisabledCaption(button) - 0.05);
+    }
+    return texts;
 }
 
 // The drawings that are not text: each option's circle against the panel,
@@ -225,33 +359,44 @@ private slots:
 
     // Every text showing reads at 4.5 to 1 or better in the light scheme,
     // then in the dark one that replaces it while the window runs, and in a
-    // window opened in the dark scheme; what is not text stands out in the
-    // dark scheme at least as in the light one, or at 3 to 1.
+    // window opened in the dark scheme; a disabled control's caption at 3 to
+    // 1. What is not text stands out in the dark scheme at least as in the
+    // light one, or at 3 to 1; a mark that only the dark scheme shows, at 3
+    // to 1.
     void readableInEachPhase()
     {
         QFETCH(QString, phase);
         QStringList unreadable;
         std::map<QString, double> lightMarks;
+        int texts = 0;
         const auto read = [&](const WindowDriver &pupil, const QString &scheme) {
-            for (const auto &[name, reading] : readTexts(pupil)) {
-                qInfo("%s | %s | %s | %.2f (%s on %s)", qPrintable(name), qPrintable(phase),
-                      qPrintable(scheme), reading.ratio, qPrintable(reading.ink.name()),
-                      qPrintable(reading.background.name()));
-                if (reading.ratio < ReadableContrast)
+            for (const Text &text : readTexts(pupil)) {
+                ++texts;
+                qInfo("%s | %s | %s | %.2f (%s on %s), needs %.2f", qPrintable(text.name),
+                      qPrintable(phase), qPrintable(scheme), text.reading.ratio,
+                      qPrintable(text.reading.ink.name()),
+                      qPrintable(text.reading.background.name()), text.needed);
+                if (text.reading.ratio < text.needed)
                     unreadable << QStringLiteral("%1 in the %2 scheme: %3")
-                                      .arg(name, scheme)
-                                      .arg(reading.ratio, 0, 'f', 2);
+                                      .arg(text.name, scheme)
+                                      .arg(text.reading.ratio, 0, 'f', 2);
             }
             for (const auto &[name, ratio] : readMarks(pupil)) {
                 qInfo("%s | %s | %s | %.2f", qPrintable(name), qPrintable(phase),
                       qPrintable(scheme), ratio);
-                if (scheme == "light")
+                if (scheme == "light") {
                     lightMarks[name] = ratio;
-                else if (ratio < std::min(lightMarks[name], 3.0) - 0.01)
+                    continue;
+                }
+                const auto seen = lightMarks.find(name);
+                const double needed = seen == lightMarks.end()
+                    ? markContrast
+                    : std::min(seen->second, markContrast);
+                if (ratio < needed - 0.01)
                     unreadable << QStringLiteral("%1 in the %2 scheme: %3 against %4")
                                       .arg(name, scheme)
                                       .arg(ratio, 0, 'f', 2)
-                                      .arg(lightMarks[name], 0, 'f', 2);
+                                      .arg(needed, 0, 'f', 2);
             }
         };
 
@@ -267,6 +412,74 @@ private slots:
         QVERIFY(darkPupil.shown);
         QVERIFY(reach(darkPupil, phase));
         read(darkPupil, QStringLiteral("dark from the start"));
+        QVERIFY(texts > 0);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+    }
+
+    void menusTooltipAndDialogs_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    // The menus, a tooltip and each dialog read at 4.5 to 1 or better: the
+    // name, help and about boxes, both bounds' entries and an "Attention !"
+    // message.
+    void menusTooltipAndDialogs()
+    {
+        QFETCH(bool, dark);
+        if (dark)
+            QApplication::setPalette(darkScheme());
+        QtDialogs dialogs;
+        WindowDriver pupil({ .dialogs = &dialogs });
+        QVERIFY(pupil.shown);
+
+        std::vector<Text> texts = readMenus(pupil.window.get());
+        texts.push_back({ "tooltip", readTooltip(pupil.find(QStringLiteral("Command6"))) });
+        // Each dialog as it opens, read and closed; a bound's entry is
+        // answered with 40, which "Attention !" messages correct.
+        QStringList titles;
+        QTimer reader;
+        QObject::connect(&reader, &QTimer::timeout, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog || !QTest::qWaitForWindowExposed(dialog))
+                return;
+            titles << dialog->windowTitle();
+            // The entry's text as typed: the selection it opens with is in
+            // the desktop's own colours for a selection.
+            if (auto *entry = qobject_cast<QInputDialog *>(dialog)) {
+                entry->setTextValue(QStringLiteral("40"));
+                for (auto *box : entry->findChildren<QLineEdit *>())
+                    box->deselect();
+            }
+            for (Text &text : readShownTexts(textsOf(dialog))) {
+                text.name = dialog->windowTitle() + ": " + text.name;
+                texts.push_back(text);
+            }
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        reader.start(0);
+        for (const char *command : { "Saisie_nom", "aide", "about" })
+            pupil.find<QAction>(QLatin1String(command))->trigger();
+        QVERIFY(pupil.click("Command5"));
+        QVERIFY(pupil.click("Command4"));
+        QVERIFY(pupil.click("Command3"));
+        reader.stop();
+        // The name, help and about boxes, both entries, and the maximum's
+        // two corrections of 40 and the minimum's one.
+        QCOMPARE(titles.size(), 8);
+        QCOMPARE(titles.count(QStringLiteral("Attention !")), 3);
+
+        QStringList unreadable;
+        for (const Text &text : texts) {
+            qInfo("%s | %s | %.2f (%s on %s)", qPrintable(text.name), dark ? "dark" : "light",
+                  text.reading.ratio, qPrintable(text.reading.ink.name()),
+                  qPrintable(text.reading.background.name()));
+            if (text.reading.ratio < text.needed)
+                unreadable << QStringLiteral("%1: %2").arg(text.name).arg(text.reading.ratio, 0,
+                                                                          'f', 2);
+        }
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
     }
 

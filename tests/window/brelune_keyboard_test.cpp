@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window from the keyboard: Enter presses the focused button, as Space
-// does; the options are one stop of the Tab order; the arrows walk the
-// enabled answers and never leave them.
+// does; after each phase, reached with the mouse, the focus is where the
+// next step wants it; the options are one stop of the Tab order; the arrows
+// walk the enabled answers and never leave them.
 
 #include "window_driver.h"
 
@@ -44,6 +45,48 @@ QString focused(const WindowDriver &pupil)
 {
     const QWidget *focus = pupil.window->focusWidget();
     return focus ? focus->objectName() : QString();
+}
+
+// Brings the window to a phase with the mouse, as a sighted pupil would:
+// the focus is left where the window puts it. A question's total is 5, from
+// 2 and 3; the next question's is 7.
+bool reachByMouse(WindowDriver &pupil, const QString &phase)
+{
+    if (phase == "start-up")
+        return true;
+    if (phase == "settings")
+        return pupil.click(QStringLiteral("Command5"));
+    pupil.question(5, { 2, 3 });
+    if (!pupil.click(QStringLiteral("Command6")))
+        return false;
+    pupil.question(7, { 3, 4 });
+    if (phase == "question")
+        return true;
+    if (phase == "wrong answer")
+        return pupil.answer(4);
+    if (!pupil.answer(5))
+        return false;
+    if (phase == "right answer")
+        return true;
+    return phase == "finished" && pupil.click(QStringLiteral("Command7"));
+}
+
+// What the window shows, in a pupil's words: which phase, the score, and
+// the dialogs opened.
+QString whatShows(WindowDriver &pupil)
+{
+    const auto shows = [&pupil](const char *name) { return pupil.find(name)->isVisible(); };
+    QString phase = QStringLiteral("no exercise");
+    if (shows("Frame1"))
+        phase = QStringLiteral("settings");
+    else if (shows("Command1"))
+        phase = QStringLiteral("right answer");
+    else if (shows("Frame2"))
+        phase = shows("Picture3") ? QStringLiteral("wrong answer") : QStringLiteral("question");
+    QString seen = phase + ", score " + pupil.text(QStringLiteral("Text6")).simplified();
+    for (const QString &dialog : pupil.dialogs.TakeShown())
+        seen += ", " + dialog.section(QStringLiteral(" | "), 0, 0);
+    return seen;
 }
 
 Qt::Key arrow(const QString &name)
@@ -99,6 +142,49 @@ private slots:
         QVERIFY(press(pupil, "Command3", key));
         QVERIFY(press(pupil, "Command4", key));
         QCOMPARE(pupil.text("Text1") + '-' + pupil.text("Text2"), QStringLiteral("3-9"));
+    }
+
+    void spaceAndEnterAfterEachPhase_data()
+    {
+        QTest::addColumn<QString>("phase");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("shows");
+        // Each phase as the mouse leaves it, where the keyboard is, and what
+        // Space or Enter then does.
+        const std::tuple<const char *, const char *, const char *> rows[] = {
+            // Nothing to press: the first box has the keyboard.
+            { "start-up", "Text1", "no exercise, score 0" },
+            // The lowest answer, 0, which is wrong.
+            { "question", "Command2(0)", "wrong answer, score 0/ 1" },
+            // The clicked answer again, wrong again.
+            { "wrong answer", "Command2(4)", "wrong answer, score 0/ 2" },
+            // " Suite  ": the next question.
+            { "right answer", "Command1", "question, score 1/ 1" },
+            // "Changer le minimum": its dialog, not an exercise.
+            { "settings", "Command3", "settings, score 0, unscripted input: Nombre minimum" },
+            // "Commencer", for the next exercise, not the rate box.
+            { "finished", "Command6", "question, score 0" },
+        };
+        for (const auto &[phase, focus, shows] : rows) {
+            for (const char *key : { "Space", "Enter" })
+                QTest::addRow("%s, %s", phase, key) << phase << focus << shows;
+        }
+    }
+
+    // Space and Enter press what has the keyboard after each phase; no
+    // phase leaves it where one of them would start something unwanted.
+    void spaceAndEnterAfterEachPhase()
+    {
+        QFETCH(QString, phase);
+        QFETCH(QString, focus);
+        QFETCH(QString, shows);
+        const bool enter = QString(QTest::currentDataTag()).endsWith(QStringLiteral("Enter"));
+        WindowDriver pupil;
+        QVERIFY(reachByMouse(pupil, phase));
+        pupil.dialogs.TakeShown();
+        QCOMPARE(focused(pupil), focus);
+        QTest::keyClick(pupil.window->focusWidget(), enter ? Qt::Key_Return : Qt::Key_Space);
+        QCOMPARE(whatShows(pupil), shows);
     }
 
     // The group of options is one stop of the Tab order and takes the focus

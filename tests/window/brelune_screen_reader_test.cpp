@@ -3,11 +3,16 @@
 
 // What a screen reader hears of the window: the events the window sends
 // through Qt's accessibility, caught as Qt's bridge to screen readers would
-// receive them, and what the read-only boxes say of their text.
+// receive them, what the read-only boxes say of their text, and that
+// nothing the window or its dialogs tell holds a symbol that a French voice
+// says as a word.
+
+#include "dialogs.h"
 
 #include "window_driver.h"
 
 #include <QAccessible>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <private/qguiapplication_p.h>
@@ -30,7 +35,26 @@ public:
         // The name of what holds the control, which a screen reader says
         // first when the keyboard comes into it.
         QString holder;
+        QString description;
+        // Whether a screen reader would present it: a control of the
+        // program that shows; a dialog's texts are set before it does.
+        bool presented = false;
     };
+
+    // Every name and description that came with an event a screen reader
+    // presents, announcements included, as the control and the text, a tab
+    // between.
+    QStringList Told() const
+    {
+        QStringList told;
+        for (const Event &event : events) {
+            if (!event.presented)
+                continue;
+            for (const QString &text : { event.name, event.holder, event.description })
+                told << event.control + '\t' + text;
+        }
+        return told;
+    }
 
     HeardEvents()
     {
@@ -126,10 +150,17 @@ private:
         if (event->type() == QAccessible::Announcement)
             name = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
 #endif
-        const QString holder
-            = node && node->parent() ? node->parent()->text(QAccessible::Name) : QString();
-        current->events.push_back(
-            { event->type(), object ? object->objectName() : QString(), name, holder });
+        // A window's holder is the program, which screen readers do not
+        // present with it.
+        QAccessibleInterface *parent = node ? node->parent() : nullptr;
+        const QString holder = parent && parent->role() != QAccessible::Application
+            ? parent->text(QAccessible::Name)
+            : QString();
+        const QString description = node ? node->text(QAccessible::Description) : QString();
+        const bool presented
+            = node && !node->state().invisible && node->role() != QAccessible::Application;
+        current->events.push_back({ event->type(), object ? object->objectName() : QString(), name,
+                                    holder, description, presented });
     }
 
     static inline HeardEvents *current = nullptr;
@@ -155,6 +186,47 @@ struct ActiveWindow : WindowDriver {
 QAccessibleInterface *accessible(QWidget *control)
 {
     return QAccessible::queryAccessibleInterface(control);
+}
+
+// Everything a screen reader can read in a window or a dialog, its menus
+// included: each node's name, description and help, and its text where it
+// gives one, after where it was read and a tab.
+QStringList toldBy(QAccessibleInterface *node, const QString &where)
+{
+    QStringList told;
+    if (!node)
+        return told;
+    const QString control = node->object() ? node->object()->objectName() : QString();
+    QStringList texts = { node->text(QAccessible::Name), node->text(QAccessible::Description),
+                          node->text(QAccessible::Help) };
+    if (QAccessibleTextInterface *text = node->textInterface())
+        texts << text->text(0, text->characterCount());
+    for (const QString &text : texts)
+        told << where + ' ' + control + '\t' + text;
+    for (int i = 0; i < node->childCount(); ++i)
+        told << toldBy(node->child(i), where);
+    return told;
+}
+
+// The symbols of a text that speech-dispatcher's French rules say as words
+// at Orca's default level of punctuation. A sentence's commas, apostrophes,
+// exclamation and question marks are not said, nor a full stop that ends
+// it, nor a hyphen within a word; every other symbol is.
+QString symbolsSaid(const QString &text)
+{
+    QString said;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const QChar before = i > 0 ? text[i - 1] : QChar(' ');
+        const QChar after = i + 1 < text.size() ? text[i + 1] : QChar(' ');
+        const bool plain = c.isLetterOrNumber() || c == ' ' || c == '\n'
+            || QStringLiteral(",'!?").contains(c)
+            || (c == '.' && before.isLetterOrNumber() && (after == ' ' || after == '\n'))
+            || (c == '-' && before.isLetter() && after.isLetter());
+        if (!plain)
+            said += c;
+    }
+    return said;
 }
 
 } // namespace
@@ -183,7 +255,7 @@ private slots:
         HeardEvents heard;
         for (int tries = 1; tries <= 2; ++tries) {
             pupil.press();
-            QCOMPARE(heard.Announcements(), QStringList { "Erreur !  recompte..." });
+            QCOMPARE(heard.Announcements(), QStringList { "Erreur ! recompte" });
             QCOMPARE(heard.Focused(), QStringList());
             QCOMPARE(pupil.focused(), pupil.find("Command2(0)"));
             QCOMPARE(BreluneProbe::State(*pupil.window).Tries, double(tries));
@@ -219,7 +291,8 @@ private slots:
     // the lowest answer the settings allow, by keyboard or by mouse, through
     // no control that is about to be disabled or hidden; the answer frame
     // that it comes into is named by the question in the cells' own words,
-    // which screen readers say first.
+    // which screen readers say first. "Commencer" shows nothing on the way:
+    // " Suite  " stays hidden.
     void newQuestionIsHeardFirst_data()
     {
         QTest::addColumn<QString>("minimum");
@@ -256,8 +329,10 @@ private slots:
         QCOMPARE(pupil.focused(), pupil.find(lowest));
         QCOMPARE(heard.Focused(), QStringList { lowest });
         QCOMPARE(heard.LastFocused().holder,
-                 QStringLiteral("Nouvelle question : 3 points, 5 points"));
+                 QStringLiteral("Nouvelle question, 3 points, 5 points"));
         QCOMPARE(heard.Announcements(), QStringList());
+        QCOMPARE(heard.IndexOf(QAccessible::ObjectShow, QStringLiteral("Command1")), -1);
+        QCOMPARE(heard.IndexOf(QAccessible::ObjectHide, QStringLiteral("Command1")), -1);
 
         pupil.find(QStringLiteral("Command2(8)"))->setFocus();
         pupil.press();
@@ -270,7 +345,7 @@ private slots:
         QCOMPARE(pupil.focused(), pupil.find(lowest));
         QCOMPARE(heard.Focused(), QStringList { lowest });
         QCOMPARE(heard.LastFocused().holder,
-                 QStringLiteral("Nouvelle question : 4 points, 5 points"));
+                 QStringLiteral("Nouvelle question, 4 points, 5 points"));
         QCOMPARE(heard.Announcements(), QStringList());
     }
 
@@ -285,7 +360,7 @@ private slots:
         HeardEvents heard;
         QVERIFY(pupil.click("Command6"));
         QCOMPARE(heard.LastFocused().holder,
-                 QStringLiteral("Nouvelle question : 0 point, 1 point, 3 points, 6 points"));
+                 QStringLiteral("Nouvelle question, 0 point, 1 point, 3 points, 6 points"));
     }
 
     // "Régler" puts the keyboard in the settings panel, whose name screen
@@ -390,6 +465,113 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(pupil.window.get()));
         QTRY_COMPARE(heard.Announcements(), QStringList { "Minimum 11" });
         QVERIFY(heard.FirstAnnouncement() > heard.LastFocus());
+    }
+
+    // The checker itself: the symbols a voice says are found, a sentence's
+    // own punctuation is not.
+    void symbolsSaidAsWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("said");
+        const std::pair<const char *, const char *> rows[] = {
+            { "Nouvelle question : 6 points, 1 point", ":" },
+            { "Réponses justes/Nombre d'essais.", "/" },
+            { "Erreur ! recompte...", "..." },
+            { "A propos de Brelune CP 3.0", "." },
+            { "contact@brelune.example.org", "@.." },
+            { "\thttps://x", "\t://" },
+            { "66 %", "%" },
+            { "Bravo ! Suite, l'exercice.\nNombre d'essais ?", "" },
+            { "Porte-clés", "" },
+        };
+        for (const auto &[text, said] : rows)
+            QTest::newRow(text) << QString::fromUtf8(text) << QString::fromUtf8(said);
+    }
+
+    void symbolsSaidAsWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, said);
+        QCOMPARE(symbolsSaid(text), said);
+    }
+
+    // Nothing the window or its dialogs tell screen readers, in any phase,
+    // holds a symbol a French voice says as a word: names, descriptions,
+    // help and values of every control, menu and dialog, and everything an
+    // event brings, announcements included.
+    void nothingIsSaidAsASymbol()
+    {
+        QtDialogs dialogs;
+        WindowDriver pupil({ .dialogs = &dialogs });
+        pupil.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pupil.window.get()));
+        HeardEvents heard;
+        QStringList told;
+        const auto read
+            = [&](const QString &phase) { told << toldBy(accessible(pupil.window.get()), phase); };
+        // Each dialog as it opens: read, then answered; the bounds' entries
+        // with 40, which brings "Attention !" messages.
+        QStringList titles;
+        QTimer reader;
+        QObject::connect(&reader, &QTimer::timeout, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog || !QTest::qWaitForWindowExposed(dialog))
+                return;
+            titles << dialog->windowTitle();
+            told << toldBy(accessible(dialog), dialog->windowTitle());
+            if (auto *entry = qobject_cast<QInputDialog *>(dialog))
+                entry->setTextValue(QStringLiteral("40"));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        reader.start(0);
+
+        read(QStringLiteral("start-up"));
+        pupil.question(5, { 2, 3 });
+        QVERIFY(pupil.click("Command6"));
+        read(QStringLiteral("question"));
+        QVERIFY(pupil.answer(4));
+        read(QStringLiteral("wrong answer"));
+        QVERIFY(pupil.answer(5));
+        read(QStringLiteral("right answer"));
+        pupil.question(7, { 3, 4 });
+        QVERIFY(pupil.click("Command1"));
+        QVERIFY(pupil.click("Command7"));
+        read(QStringLiteral("finished"));
+        QVERIFY(pupil.click("Command5"));
+        read(QStringLiteral("settings"));
+        QVERIFY(pupil.click("Command4"));
+        QVERIFY(pupil.click("Command3"));
+        for (const char *command : { "Saisie_nom", "aide", "about" })
+            pupil.find<QAction>(QLatin1String(command))->trigger();
+        reader.stop();
+        // The name, help and about boxes, both entries, and the maximum's
+        // two corrections of 40 and the minimum's one.
+        QCOMPARE(titles.size(), 8);
+        QCOMPARE(titles.count(QStringLiteral("Attention !")), 3);
+        // The wrong answer, the end of the exercise, and the last bound
+        // entered, once the window is active again.
+        pupil.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pupil.window.get()));
+        QTRY_COMPARE(heard.Announcements().size(), 3);
+        told << heard.Told();
+
+        // The walk reached the question, the descriptions, the announcements
+        // and the dialogs' texts.
+        const QString all = told.join('\n');
+        for (const char *reached :
+             { "Nouvelle question, 2 points, 3 points", "Réponses justes sur Nombre d'essais.",
+               "Erreur ! recompte", "Fin de l'exercice", "Tapez votre nom",
+               "contact arobase brelune point example point org" })
+            QVERIFY2(all.contains(QString::fromUtf8(reached)), reached);
+
+        QStringList said;
+        for (const QString &text : told) {
+            const QString symbols = symbolsSaid(text.mid(text.indexOf('\t') + 1));
+            if (!symbols.isEmpty())
+                said << QStringLiteral("%1 (%2)").arg(text, symbols);
+        }
+        said.removeDuplicates();
+        QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
     }
 
     // Each read-only box gives its whole text as one run, so that a screen

@@ -3,7 +3,7 @@
 
 // What screen readers are told of the result boxes' texts: figures in words
 // where a French voice misreads the symbols between them, other texts as
-// they are.
+// they are; and of any other text: no symbol a French voice says as a word.
 
 #include "spoken_text.h"
 
@@ -85,6 +85,42 @@ private slots:
             : kind == QLatin1String("success")              ? SpokenSuccess
                                                             : SpokenRate;
         QCOMPARE(reading(shown), told);
+    }
+
+    // Colons, slashes, ellipses, addresses and runs of blanks, as the
+    // window's and its dialogs' texts hold them.
+    void text_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("told");
+        const std::pair<const char *, const char *> rows[] = {
+            { "Nombre de cases:", "Nombre de cases" },
+            { "Tapez votre nom:", "Tapez votre nom" },
+            { "Brelune CP: saisie du nom du joueur", "Brelune CP, saisie du nom du joueur" },
+            { "Réponses justes/Nombre d'essais.", "Réponses justes sur Nombre d'essais." },
+            { "Erreur !  recompte...", "Erreur ! recompte" },
+            { "A propos de Brelune CP 3.0", "A propos de Brelune CP 3 point 0" },
+            { "Licence:      logiciel libre, GNU GPL version 3 ou ultérieure",
+              "Licence, logiciel libre, GNU GPL version 3 ou ultérieure" },
+            { "Mises à jour sur Internet:\n\thttps://brelune.example.org/",
+              "Mises à jour sur Internet\nbrelune point example point org" },
+            { "Contact:      contact@brelune.example.org",
+              "Contact, contact arobase brelune point example point org" },
+            { "Nombre trop grand, 36 est le maximum.     Correction automatique.",
+              "Nombre trop grand, 36 est le maximum. Correction automatique." },
+            { " 66%", "66 pour cent" },
+            { "Bravo ! Suite", "Bravo ! Suite" },
+            { "", "" },
+        };
+        for (const auto &[shown, told] : rows)
+            QTest::newRow(shown) << QString::fromUtf8(shown) << QString::fromUtf8(told);
+    }
+
+    void text()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, told);
+        QCOMPARE(SpokenText(shown), told);
     }
 };
 
