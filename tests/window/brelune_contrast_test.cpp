@@ -440,32 +440,35 @@ private slots:
         // Each dialog as it opens, read and closed; a bound's entry is
         // answered with 40, which "Attention !" messages correct.
         QStringList titles;
-        QTimer reader;
-        QObject::connect(&reader, &QTimer::timeout, [&] {
-            QWidget *dialog = QApplication::activeModalWidget();
-            if (!dialog || !QTest::qWaitForWindowExposed(dialog))
-                return;
-            titles << dialog->windowTitle();
-            // The entry's text as typed: the selection it opens with is in
-            // the desktop's own colours for a selection.
-            if (auto *entry = qobject_cast<QInputDialog *>(dialog)) {
-                entry->setTextValue(QStringLiteral("40"));
-                for (auto *box : entry->findChildren<QLineEdit *>())
-                    box->deselect();
+        // The dialogs open without waiting: each command's, and the
+        // messages an entry brings, are read and answered in turn.
+        const auto readDialogs = [&] {
+            while (QWidget *dialog = QApplication::activeModalWidget()) {
+                QVERIFY(QTest::qWaitForWindowExposed(dialog));
+                titles << dialog->windowTitle();
+                // The entry's text as typed: the selection it opens with is in
+                // the desktop's own colours for a selection.
+                if (auto *entry = qobject_cast<QInputDialog *>(dialog)) {
+                    entry->setTextValue(QStringLiteral("40"));
+                    for (auto *box : entry->findChildren<QLineEdit *>())
+                        box->deselect();
+                }
+                for (Text &text : readShownTexts(textsOf(dialog))) {
+                    text.name = dialog->windowTitle() + ": " + text.name;
+                    texts.push_back(text);
+                }
+                static_cast<QDialog *>(dialog)->accept();
             }
-            for (Text &text : readShownTexts(textsOf(dialog))) {
-                text.name = dialog->windowTitle() + ": " + text.name;
-                texts.push_back(text);
-            }
-            static_cast<QDialog *>(dialog)->accept();
-        });
-        reader.start(0);
-        for (const char *command : { "Saisie_nom", "aide", "about" })
+        };
+        for (const char *command : { "Saisie_nom", "aide", "about" }) {
             pupil.find<QAction>(QLatin1String(command))->trigger();
+            readDialogs();
+        }
         QVERIFY(pupil.click("Command5"));
         QVERIFY(pupil.click("Command4"));
+        readDialogs();
         QVERIFY(pupil.click("Command3"));
-        reader.stop();
+        readDialogs();
         // The name, help and about boxes, both entries, and the maximum's
         // two corrections of 40 and the minimum's one.
         QCOMPARE(titles.size(), 8);

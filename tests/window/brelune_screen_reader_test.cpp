@@ -512,18 +512,16 @@ private slots:
         // Each dialog as it opens: read, then answered; the bounds' entries
         // with 40, which brings "Attention !" messages.
         QStringList titles;
-        QTimer reader;
-        QObject::connect(&reader, &QTimer::timeout, [&] {
-            QWidget *dialog = QApplication::activeModalWidget();
-            if (!dialog || !QTest::qWaitForWindowExposed(dialog))
-                return;
-            titles << dialog->windowTitle();
-            told << toldBy(accessible(dialog), dialog->windowTitle());
-            if (auto *entry = qobject_cast<QInputDialog *>(dialog))
-                entry->setTextValue(QStringLiteral("40"));
-            static_cast<QDialog *>(dialog)->accept();
-        });
-        reader.start(0);
+        const auto readDialogs = [&] {
+            while (QWidget *dialog = QApplication::activeModalWidget()) {
+                QVERIFY(QTest::qWaitForWindowExposed(dialog));
+                titles << dialog->windowTitle();
+                told << toldBy(accessible(dialog), dialog->windowTitle());
+                if (auto *entry = qobject_cast<QInputDialog *>(dialog))
+                    entry->setTextValue(QStringLiteral("40"));
+                static_cast<QDialog *>(dialog)->accept();
+            }
+        };
 
         read(QStringLiteral("start-up"));
         pupil.question(5, { 2, 3 });
@@ -540,9 +538,13 @@ private slots:
         QVERIFY(pupil.click("Command5"));
         read(QStringLiteral("settings"));
         QVERIFY(pupil.click("Command4"));
+        readDialogs();
         QVERIFY(pupil.click("Command3"));
-        for (const char *command : { "Saisie_nom", "aide", "about" })
+        readDialogs();
+        for (const char *command : { "Saisie_nom", "aide", "about" }) {
             pupil.find<QAction>(QLatin1String(command))->trigger();
+            readDialogs();
+        }
         reader.stop();
         // The name, help and about boxes, both entries, and the maximum's
         // two corrections of 40 and the minimum's one.

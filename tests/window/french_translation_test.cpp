@@ -104,17 +104,14 @@ private slots:
     {
         QtDialogs dialogs;
         WindowDriver pupil({ .dialogs = &dialogs });
-        QStringList buttons, commands;
-        QTimer::singleShot(0, [&] {
-            auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            for (const QPushButton *button : dialog->findChildren<QPushButton *>())
-                buttons << button->text();
-            commands = contextMenu(dialog->findChild<QLineEdit *>());
-            dialog->reject();
-        });
         pupil.find<QAction>(QStringLiteral("Saisie_nom"))->trigger();
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QStringList buttons;
+        for (const QPushButton *button : dialog->findChildren<QPushButton *>())
+            buttons << button->text();
+        const QStringList commands = contextMenu(dialog->findChild<QLineEdit *>());
+        dialog->reject();
         buttons.sort();
         QCOMPARE(buttons, QStringList({ "Annuler", "OK" }));
         QVERIFY2(commands.contains(QStringLiteral("Co&ller")), qPrintable(commands.join(", ")));
