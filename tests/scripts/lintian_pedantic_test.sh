@@ -56,8 +56,8 @@ out=$scratch/excepted.out
 grep -qx "W: p source: here-tag 1" "$out" || fail "excepted: lintian's line is not shown"
 grep -qx "   ^ excepted on $release: Why it holds here." "$out" ||
     fail "excepted: not shown as excepted on $release with its reason"
-grep -qx "I: p: some-info" "$out" && grep -qx "O: p: overridden-tag" "$out" ||
-    fail "excepted: information and overrides are not shown"
+grep -qx "I: p: some-info" "$out" || fail "excepted: information is not shown"
+grep -qx "O: p: overridden-tag" "$out" || fail "excepted: overrides are not shown"
 grep -q "1 excepted, 0 failing, 0 exceptions no longer holding" "$out" || fail "excepted: wrong summary"
 
 out=$scratch/not-excepted.out
