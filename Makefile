@@ -4,7 +4,7 @@
 # The project's entry points; see README.md.
 .PHONY: all deps build run test package-check bench measure-clock hear-exercise fuzz dist \
 	package package-in-chroot reprotest autopkgtest piuparts package-cross cross-check pictures icons \
-	screenshot web serve-web test-web bench-web clean
+	screenshot web serve-web test-web bench-web host-snapshot clean
 
 # The project's own builds treat warnings as errors; a distribution building
 # with plain cmake does not. They also build the tests and the tool that
@@ -44,6 +44,8 @@ IN_DEBIAN_FLAGS ?= --fresh
 # The architectures `make cross-check` builds for and tests under emulation:
 # the Raspberry Pi's, a 32-bit one and a big-endian one.
 CROSS_CHECK_ARCHES ?= arm64 armhf s390x
+# The targets `make host-snapshot` checks.
+SNAPSHOT_TARGETS ?= build test
 # How long `make fuzz` runs each target, in seconds.
 FUZZ_SECONDS ?= 60
 
@@ -238,6 +240,11 @@ screenshot: build
 	QT_SCALE_FACTOR=1 scripts/screenshot $(BUILD)/window/brelune docs/screenshot.png
 	QT_SCALE_FACTOR=1.5 scripts/screenshot $(BUILD)/window/brelune docs/screenshot-1.5.png
 	QT_SCALE_FACTOR=2 scripts/screenshot $(BUILD)/window/brelune docs/screenshot-2.png
+
+# SNAPSHOT_TARGETS run between two snapshots of this system; any change they
+# made to it (mounts, apt, packages, binfmt_misc, users, processes) fails.
+host-snapshot:
+	scripts/host-snapshot $(SNAPSHOT_TARGETS)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(PACKAGE_CHECK_BUILD) $(DIST) build-piuparts \
