@@ -38,9 +38,6 @@ PIUPARTS_RELEASES ?= trixie sid
 ARCH ?= arm64
 CROSS_TESTS ?=
 CROSS_BUILD := build-package-cross
-# A fresh chroot each time; IN_DEBIAN_FLAGS= keeps what the builds install,
-# which saves time when going over a failure.
-IN_DEBIAN_FLAGS ?= --fresh
 # The architectures `make cross-check` builds for and tests under emulation:
 # the Raspberry Pi's, a 32-bit one and a big-endian one.
 CROSS_CHECK_ARCHES ?= arm64 armhf s390x
@@ -127,8 +124,9 @@ package: deps dist
 	@ls $(PACKAGE_BUILD)/*.changes
 
 # The source package of the committed tree (in build-package-cross/), built
-# for ARCH in a fresh, plain chroot of Debian 13 with Debian's cross tools
-# (scripts/cross-build): the packages, the log and a summary land in
+# for ARCH by sbuild in a fresh, plain system of Debian 13 with Debian's
+# cross tools (scripts/sbuild-package --host, run by Debian 13's sbuild in a
+# throwaway Debian 13 system): the packages, the log and a summary land in
 # build-package-cross/cross-ARCH/.
 package-cross: deps dist
 	rm -rf $(CROSS_BUILD)
@@ -137,8 +135,9 @@ package-cross: deps dist
 	tar -C $(CROSS_BUILD) -xf $(DIST)
 	git archive --format=tar HEAD debian | tar -C $(CROSS_BUILD)/brelune-cp-$(VERSION) -xf -
 	cd $(CROSS_BUILD) && dpkg-source -b brelune-cp-$(VERSION) >/dev/null
-	scripts/in-debian $(IN_DEBIAN_FLAGS) --share $(CROSS_BUILD) trixie \
-		scripts/cross-build $(if $(filter core,$(CROSS_TESTS)),--test=core,$(if $(CROSS_TESTS),--test)) $(ARCH) /srv/share/brelune-cp_$(DEBIAN_VERSION).dsc
+	scripts/in-debian --fresh --share $(CROSS_BUILD) trixie scripts/sbuild-package --host=$(ARCH) \
+		$(if $(filter core,$(CROSS_TESTS)),--test=core,$(if $(CROSS_TESTS),--test)) \
+		trixie /srv/share/brelune-cp_$(DEBIAN_VERSION).dsc
 
 # Before a release: the package cross-built for each of CROSS_CHECK_ARCHES with
 # every test run under emulation, one architecture after the other, then
