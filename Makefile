@@ -167,7 +167,8 @@ package-in-chroot:
 		scripts/in-debian --fresh --share $(PACKAGE_BUILD) trixie \
 			scripts/sbuild-package $$release /srv/share/brelune-cp_$(DEBIAN_VERSION).dsc && \
 		scripts/in-debian --fresh --share $(PACKAGE_BUILD)/$$release $$release sh -c \
-			'apt-get update -qq && apt-get install -y -qq --no-install-recommends lintian >/dev/null && \
+			'export DEBIAN_FRONTEND=noninteractive && apt-get update -qq && \
+			apt-get install -y -qq --no-install-recommends lintian >/dev/null && \
 			echo "== lintian --pedantic on $$0" && scripts/lintian-pedantic /srv/share/*.changes' $$release || \
 			exit 1; \
 	done
