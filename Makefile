@@ -30,6 +30,8 @@ DEBIAN_VERSION = $(shell dpkg-parsechangelog -SVersion | sed 's/^[0-9]*://')
 PACKAGE_FLAGS ?=
 # The Debian releases `make package-in-chroot` builds on.
 CHROOT_RELEASES ?= bookworm trixie sid
+# The release `make package` builds for: this machine's.
+HOST_RELEASE := $(shell . /etc/os-release && echo $$VERSION_CODENAME)
 # The Debian releases `make piuparts` checks the package on.
 PIUPARTS_RELEASES ?= trixie sid
 # The architecture `make package-cross` builds for, any that Debian 13 knows;
@@ -38,9 +40,6 @@ PIUPARTS_RELEASES ?= trixie sid
 ARCH ?= arm64
 CROSS_TESTS ?=
 CROSS_BUILD := build-package-cross
-# A fresh chroot each time; IN_DEBIAN_FLAGS= keeps what the builds install,
-# which saves time when going over a failure.
-IN_DEBIAN_FLAGS ?= --fresh
 # The architectures `make cross-check` builds for and tests under emulation:
 # the Raspberry Pi's, a 32-bit one and a big-endian one.
 CROSS_CHECK_ARCHES ?= arm64 armhf s390x
@@ -156,8 +155,9 @@ package: deps dist
 	@ls $(PACKAGE_BUILD)/*.changes
 
 # The source package of the committed tree (in build-package-cross/), built
-# for ARCH in a fresh, plain chroot of Debian 13 with Debian's cross tools
-# (scripts/cross-build): the packages, the log and a summary land in
+# for ARCH by sbuild in a fresh, plain system of Debian 13 with Debian's
+# cross tools (scripts/sbuild-package --host, run by Debian 13's sbuild in a
+# throwaway Debian 13 system): the packages, the log and a summary land in
 # build-package-cross/cross-ARCH/.
 package-cross: deps dist
 	rm -rf $(CROSS_BUILD)
@@ -166,40 +166,51 @@ package-cross: deps dist
 	tar -C $(CROSS_BUILD) -xf $(DIST)
 	git archive --format=tar HEAD debian | tar -C $(CROSS_BUILD)/brelune-cp-$(VERSION) -xf -
 	cd $(CROSS_BUILD) && dpkg-source -b brelune-cp-$(VERSION) >/dev/null
-	scripts/in-debian $(IN_DEBIAN_FLAGS) --share $(CROSS_BUILD) trixie \
-		scripts/cross-build $(if $(filter core,$(CROSS_TESTS)),--test=core,$(if $(CROSS_TESTS),--test)) $(ARCH) /srv/share/brelune-cp_$(DEBIAN_VERSION).dsc
+	scripts/in-debian --fresh --share $(CROSS_BUILD) trixie scripts/sbuild-package --host=$(ARCH) \
+		$(if $(filter core,$(CROSS_TESTS)),--test=core,$(if $(CROSS_TESTS),--test)) \
+		trixie /srv/share/brelune-cp_$(DEBIAN_VERSION).dsc
 
 # Before a release: the package cross-built for each of CROSS_CHECK_ARCHES with
 # every test run under emulation, one architecture after the other, then
-# the arm64 package installed in an arm64 Debian 13 and its own test run
-# there (scripts/foreign-autopkgtest).
+# the arm64 package's own test run by autopkgtest in an arm64 Debian 13
+# system under QEMU (scripts/autopkgtest-package --arch).
 cross-check:
 	for arch in $(CROSS_CHECK_ARCHES); do \
 		$(MAKE) --no-print-directory package-cross ARCH=$$arch CROSS_TESTS=1 || exit 1; \
 		mkdir -p build-cross-check && cp -r $(CROSS_BUILD)/cross-$$arch build-cross-check/ && \
 		cp $(CROSS_BUILD)/*.dsc $(CROSS_BUILD)/*.tar.* build-cross-check/; \
 	done
-	scripts/in-debian --fresh --share build-cross-check trixie \
-		scripts/foreign-autopkgtest arm64 /srv/share/cross-arm64
+	scripts/in-debian --fresh --share build-cross-check trixie scripts/autopkgtest-package --arch=arm64 trixie \
+		/srv/share/cross-arm64/brelune-cp_$(DEBIAN_VERSION)_arm64.deb /srv/share/brelune-cp_$(DEBIAN_VERSION).dsc
 
-# What follows checks the packages that `make package` built last.
+# What follows checks the packages that `make package` built last. Debian's
+# tools run in a throwaway Debian 13 system (scripts/in-debian --fresh) and
+# make the systems they build and test in with mmdebstrap.
 
-# The source package built in a fresh, plain chroot of each of
-# CHROOT_RELEASES, as a user and without network, tests included; then
-# lintian on the result, in build-package/RELEASE/.
+# The source package built by sbuild in a fresh, plain system of each of
+# CHROOT_RELEASES, as a user and without network, tests included
+# (scripts/sbuild-package); then that release's lintian on the result, in
+# a fresh system of the release, in build-package/RELEASE/.
 package-in-chroot:
 	for release in $(CHROOT_RELEASES); do \
-		scripts/in-debian --fresh --share $(PACKAGE_BUILD) $$release \
-			scripts/build-source-package /srv/share/brelune-cp_$(DEBIAN_VERSION).dsc || exit 1; \
+		scripts/in-debian --fresh --share $(PACKAGE_BUILD) trixie \
+			scripts/sbuild-package $$release /srv/share/brelune-cp_$(DEBIAN_VERSION).dsc && \
+		scripts/in-debian --fresh --share $(PACKAGE_BUILD)/$$release $$release sh -c \
+			'export DEBIAN_FRONTEND=noninteractive && apt-get update -qq && \
+			apt-get install -y -qq --no-install-recommends lintian >/dev/null && \
+			echo "== lintian --pedantic on $$0" && scripts/lintian-pedantic /srv/share/*.changes' $$release || \
+			exit 1; \
 	done
 
 # Two builds of the source package, varied as reprotest varies them, compared.
 reprotest:
 	scripts/reprotest $(PACKAGE_BUILD)/brelune-cp_$(DEBIAN_VERSION).dsc
 
-# The package's own test (debian/tests) against the package built here.
+# The package's own test (debian/tests) against the package built here, by
+# autopkgtest in a fresh, plain system of this machine's release.
 autopkgtest:
-	autopkgtest $(PACKAGE_BUILD)/brelune-cp_$(DEBIAN_VERSION)_*.changes -- null
+	scripts/in-debian --fresh --share $(PACKAGE_BUILD) trixie scripts/autopkgtest-package $(HOST_RELEASE) \
+		$(addprefix /srv/share/,$(notdir $(wildcard $(PACKAGE_BUILD)/brelune-cp_$(DEBIAN_VERSION)_*.changes)))
 
 # piuparts on the packages that `make package-in-chroot` built for each of
 # PIUPARTS_RELEASES: each installs and purges cleanly on its release, and
