@@ -83,8 +83,8 @@ void QtDialogs::ShowNextMessage()
         return;
     const Message message = messages.front();
     messages.pop_front();
-    auto *box = new QMessageBox(QMessageBox::NoIcon, message.title, message.text,
-                                QMessageBox::Ok, message.parent);
+    auto *box = new QMessageBox(QMessageBox::NoIcon, message.title, message.text, QMessageBox::Ok,
+                                message.parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     // Texts typed by the user or corrected by the program are never markup.

@@ -21,8 +21,7 @@
 namespace {
 
 // The dialog open on top, which the test answers and so closes.
-template <typename Dialog>
-Dialog *openDialog()
+template <typename Dialog> Dialog *openDialog()
 {
     return qobject_cast<Dialog *>(QApplication::activeModalWidget());
 }

@@ -545,7 +545,6 @@ private slots:
             pupil.find<QAction>(QLatin1String(command))->trigger();
             readDialogs();
         }
-        reader.stop();
         // The name, help and about boxes, both entries, and the maximum's
         // two corrections of 40 and the minimum's one.
         QCOMPARE(titles.size(), 8);
