@@ -72,6 +72,17 @@
     }).then(() => {
         if (!enableScreenReaders())
             console.warn('Brelune CP: no screen reader button found in the window');
+        // "Quitter" closes the window, and the program ends with it, as on
+        // the desktop; a page cannot close its tab, so it says the program
+        // is closed and offers to open it again.
+        const shadow = screen.querySelector('#qt-shadow-container').shadowRoot;
+        new MutationObserver((changes, observer) => {
+            if (shadow.querySelector('.qt-window'))
+                return;
+            observer.disconnect();
+            screen.hidden = true;
+            closed.hidden = false;
+        }).observe(shadow, { childList: true, subtree: true });
     }).catch(() => {
         say('Brelune CP n\'a pas pu être téléchargé entièrement. Vérifiez la connexion, puis '
             + 'rechargez la page.');

@@ -185,16 +185,26 @@ def play_by_keyboard(pupil):
     check(score == "2 sur 2", f"by keyboard: two right answers of two tries ({score})")
 
 
-def dialogs(pupil):
-    """A settings' entry opens its dialog, in French, which closes with its
-    button."""
+def settings_correction(pupil):
+    """"Changer le maximum" opens its dialog, in French; cancelled, it
+    gives an empty entry, which the program corrects with its "Attention !"
+    message, as on the desktop."""
     pupil.click("Régler")
     pupil.click("Changer le maximum")
     for name in ("Nombre maximum", "OK", "Annuler"):
         pupil.browser.wait_for(f"{FIND}({name!r}) !== null", 30)
     check(True, "\"Changer le maximum\" opens its dialog, with French buttons")
     pupil.click("Annuler")
-    check(not pupil.exists("Nombre maximum"), "\"Annuler\" closes it")
+    message = pupil.browser.wait_for(
+        "(() => { const shadow = document.querySelector('#qt-shadow-container').shadowRoot;"
+        " for (const e of shadow.querySelectorAll('.qt-window-a11y-container *'))"
+        " if (/^Nombre trop petit/.test(e.textContent) && e.ariaHidden !== 'true')"
+        " return e.textContent; return ''; })()", 30)
+    check(message.startswith("Nombre trop petit, changez d'abord le nombre minimum"),
+          f"the empty entry brings its \"Attention !\" correction: {message!r}")
+    # Qt leaves a closed dialog's elements in the page: what follows shows
+    # that the message let go of the window.
+    pupil.click("OK")
 
 
 def touch_taps(pupil):
@@ -214,6 +224,19 @@ def touch_taps(pupil):
     score = final_score(pupil)
     check(score == "1 sur 2", f"by touch: each tap answered once ({score})")
     pupil.browser.send("Emulation.setTouchEmulationEnabled", enabled=False)
+
+
+def quitting(pupil):
+    """"Quitter" closes the window; the page says so and offers it again."""
+    pupil.click("Menu")
+    pupil.key("ArrowUp", "ArrowUp", 38)
+    pupil.key("Enter", "Enter", 13, "\r")
+    pupil.browser.wait_for("!document.getElementById('fermee').hidden", 30)
+    check(pupil.browser.evaluate("document.getElementById('fenetre').hidden"),
+          "\"Quitter\" closes the window and the page says it is closed")
+    pupil.browser.evaluate("document.getElementById('rouvrir').click()")
+    pupil.browser.wait_for(f"{FIND}('Commencer') !== null", 120)
+    check(True, "the page opens it again, fresh")
 
 
 def page_at_200(pupil, server):
@@ -278,10 +301,11 @@ def main():
         load(browser, server)
         pupil = Pupil(browser)
         fits_the_screen(pupil)
+        quitting(pupil)
         play_by_pointer(pupil)
         play_by_keyboard(pupil)
         touch_taps(pupil)
-        dialogs(pupil)
+        settings_correction(pupil)
         nothing_but_the_page(browser, server)
         page_at_200(pupil, server)
     except Failure as failure:
