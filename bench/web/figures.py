@@ -86,6 +86,10 @@ def wire_bytes(folder, requests):
     for path in set(requests):
         name = "index.html" if path == "/" else path.lstrip("/")
         file = os.path.join(folder, name)
+        # What the page asked for and the server did not have (the floor's
+        # favicon.ico) crossed the wire as a short answer only.
+        if not os.path.exists(file):
+            continue
         sizes["identity"] += os.path.getsize(file)
         for encoding, suffix in (("gzip", ".gz"), ("br", ".br")):
             compressed = file + suffix
