@@ -65,8 +65,31 @@ QString SpokenRate(const QString &text)
     return QStringLiteral("%1 virgule %2").arg(match.captured(1), match.captured(2));
 }
 
+namespace {
+
+// Whether any rule below can change the text: most captions and tooltips
+// hold no symbol, and are read at start-up, before the first frame.
+bool holdsSymbols(const QString &text)
+{
+    if (text.startsWith(' ') || text.endsWith(' '))
+        return true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
+        if (c == ':' || c == '/' || c == '%' || c == '@' || c == QChar(0x2026) || c == '\t'
+            || (c == '.' && (next.isLetterOrNumber() || next == '.')) || (c == ' ' && next == ' ')
+            || (c == '\n' && next == ' ') || (c == ' ' && next == '\n'))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString SpokenText(const QString &text)
 {
+    if (!holdsSymbols(text))
+        return text;
     // Each symbol that speech-dispatcher's French rules say aloud at Orca's
     // default level of punctuation, as words or removed; the sentence's own
     // punctuation (",", "!", "?" and a final full stop) is not said.

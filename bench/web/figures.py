@@ -57,15 +57,17 @@ PROBE = """
             window.__figures.timers++;
         return setTimeoutOriginal.apply(this, args);
     };
-    const instantiate = WebAssembly.instantiate;
-    WebAssembly.instantiate = async function (...args) {
-        const result = await instantiate.apply(this, args);
-        const instance = result.instance ?? result;
-        for (const value of Object.values(instance.exports))
-            if (value instanceof WebAssembly.Memory)
-                window.__figures.memory = value;
-        return result;
-    };
+    for (const name of ['instantiate', 'instantiateStreaming']) {
+        const original = WebAssembly[name];
+        WebAssembly[name] = async function (...args) {
+            const result = await original.apply(this, args);
+            const instance = result.instance ?? result;
+            for (const value of Object.values(instance.exports ?? {}))
+                if (value instanceof WebAssembly.Memory)
+                    window.__figures.memory = value;
+            return result;
+        };
+    }
 })();
 """
 
@@ -100,7 +102,8 @@ def wire_bytes(folder, requests):
 def cpu_over(browser, seconds, start_exercise):
     if start_exercise:
         browser.evaluate("""(() => {
-            for (const b of document.querySelectorAll('#fenetre button'))
+            const shadow = document.querySelector('#qt-shadow-container').shadowRoot;
+            for (const b of shadow.querySelectorAll('.qt-window-a11y-container button'))
                 if (b.textContent === 'Commencer') {
                     const r = b.getBoundingClientRect();
                     window.__commencer = [r.left + r.width / 2, r.top + r.height / 2];
