@@ -138,7 +138,10 @@ def main():
         for _ in range(rounds):
             for name, (html, _) in PAGES.items():
                 frames[name].append(load(browser, server, html))
-                sizes[name] = wire_bytes(folder, server.requests)
+                # The first load asks for every file; later ones hit the
+                # browser's cache.
+                if name not in sizes:
+                    sizes[name] = wire_bytes(folder, server.requests)
                 memory[name] = (browser.evaluate("window.__figures.memory.buffer.byteLength"),
                                 browser.send("Runtime.getHeapUsage")["usedSize"])
         cpu = {}
