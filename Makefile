@@ -69,12 +69,20 @@ run: build
 	cd pictures && ../$(BUILD)/window/brelune
 
 # Every test, once in the normal build and once under AddressSanitizer and
-# UndefinedBehaviorSanitizer, headless.
+# UndefinedBehaviorSanitizer, headless. SANITIZE=no leaves the second out,
+# and says so: CI runs the sanitizer build on one release only.
+SANITIZE := yes
 test: build
+ifeq ($(SANITIZE),yes)
 	cmake -S . -B $(SANITIZE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DBRELUNE_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD)
+endif
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+ifeq ($(SANITIZE),yes)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+else
+	@echo "make test: the sanitizer build and its tests are left out here (SANITIZE=$(SANITIZE))"
+endif
 	$(MAKE) --no-print-directory package-check
 
 # A packager's build: the packages made afresh in a scratch folder, without
