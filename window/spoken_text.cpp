@@ -214,9 +214,9 @@ Stretch ellipsis(const QString &text, qsizetype at, qsizetype)
 }
 
 // A symbol between two words ("contact@brelune", "brelune.example").
-template <char symbol> Stretch between(const QString &text, qsizetype at, qsizetype)
+template <char16_t symbol> Stretch between(const QString &text, qsizetype at, qsizetype)
 {
-    if (text[at] != symbol || !isWordAt(text, at - 1) || !isWordAt(text, at + 1))
+    if (text[at] != QChar(symbol) || !isWordAt(text, at - 1) || !isWordAt(text, at + 1))
         return {};
     return { at, at + 1 };
 }
@@ -282,8 +282,8 @@ QString SpokenText(const QString &text)
     QString spoken = replaceEach(text, webScheme, QString());
     spoken = replaceEach(spoken, finalSlash, QString());
     spoken = replaceEach(spoken, ellipsis, QString());
-    spoken = replaceEach(spoken, between<'@'>, QStringLiteral(" arobase "));
-    spoken = replaceEach(spoken, between<'.'>, QStringLiteral(" point "));
+    spoken = replaceEach(spoken, between<u'@'>, QStringLiteral(" arobase "));
+    spoken = replaceEach(spoken, between<u'.'>, QStringLiteral(" point "));
     spoken = replaceEach(spoken, slash, QStringLiteral(" sur "));
     spoken = replaceEach(spoken, percent, QStringLiteral(" pour cent"));
     spoken = replaceEach(spoken, finalColon, QString());
