@@ -143,6 +143,13 @@ private:
 
     static void Catch(QAccessibleEvent *event)
     {
+        // A control being destroyed is half gone: like a screen reader, only
+        // note that it went (Qt 6.11 reads a line edit's placeholder into
+        // its description, from a line edit already destroyed).
+        if (event->type() == QAccessible::ObjectDestroyed) {
+            current->events.push_back({ event->type(), {}, {}, {}, {}, false });
+            return;
+        }
         QAccessibleInterface *node = event->accessibleInterface();
         const QObject *object = event->object() ? event->object() : node ? node->object() : nullptr;
         QString name = node ? node->text(QAccessible::Name) : QString();
