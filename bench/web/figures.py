@@ -11,8 +11,8 @@ same run of headless Chromium, so that the machine's load weighs on both:
 - time to the first frame: from the start of navigation to Qt's first
   drawing into the window's canvas (the median of ROUNDS loads);
 - memory: the WebAssembly memory and the JavaScript heap once drawn;
-- the renderer's CPU over SECONDS of a running exercise (the floor waits),
-  and the timers that woke it.
+- the renderer's CPU over SECONDS of a running exercise, beside the floor's
+  running clock, and the timers that woke it.
 
     bench/web/figures.py build-web-bench/page [ROUNDS] [SECONDS]
 """
@@ -30,7 +30,7 @@ from devtools import Browser, PageServer  # noqa: E402
 # and how many timers the page sets after it has drawn.
 PROBE = """
 (() => {
-    window.__figures = { firstFrame: 0, timers: 0, memory: null };
+    window.__figures = { firstFrame: 0, timers: 0, handOns: 0, memory: null };
     const drawn = () => {
         if (!window.__figures.firstFrame)
             window.__figures.firstFrame = performance.now();
@@ -51,10 +51,16 @@ PROBE = """
             };
         }
     }
+    // A timer with a delay wakes the page from rest; one without runs next,
+    // in the same waking, as Qt's event loop hands on its posted events.
     const setTimeoutOriginal = window.setTimeout;
     window.setTimeout = function (...args) {
-        if (window.__figures.firstFrame)
-            window.__figures.timers++;
+        if (window.__figures.firstFrame) {
+            if (args[1] > 0)
+                window.__figures.timers++;
+            else
+                window.__figures.handOns++;
+        }
         return setTimeoutOriginal.apply(this, args);
     };
     for (const name of ['instantiate', 'instantiateStreaming']) {
@@ -99,27 +105,32 @@ def wire_bytes(folder, requests):
     return sizes
 
 
-def cpu_over(browser, seconds, start_exercise):
-    if start_exercise:
-        browser.evaluate("""(() => {
-            const shadow = document.querySelector('#qt-shadow-container').shadowRoot;
-            for (const b of shadow.querySelectorAll('.qt-window-a11y-container button'))
-                if (b.textContent === 'Commencer') {
-                    const r = b.getBoundingClientRect();
-                    window.__commencer = [r.left + r.width / 2, r.top + r.height / 2];
-                }
-        })()""")
-        x, y = browser.evaluate("window.__commencer")
-        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
-            browser.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
-                         clickCount=1)
-        # Away from the window, so that nothing is hovered while it runs.
-        browser.send("Input.dispatchMouseEvent", type="mouseMoved", x=1000, y=760)
-    browser.evaluate("window.__figures.timers = 0")
+def cpu_over(browser, seconds):
+    """Both pages' "Commencer" starts their clock; the floor's controls are
+    offered to screen readers first, as the page offers its own."""
+    browser.evaluate("""(() => {
+        const shadow = document.querySelector('#qt-shadow-container').shadowRoot;
+        shadow.querySelector('button.hidden-visually-read-by-screen-reader')?.click();
+    })()""")
+    x, y = browser.wait_for("""(() => {
+        const shadow = document.querySelector('#qt-shadow-container').shadowRoot;
+        for (const b of shadow.querySelectorAll('.qt-window-a11y-container button'))
+            if (b.textContent === 'Commencer') {
+                const r = b.getBoundingClientRect();
+                return [r.left + r.width / 2, r.top + r.height / 2];
+            }
+        return null;
+    })()""", 30)
+    for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+        browser.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                     clickCount=1)
+    # Away from the window, so that nothing is hovered while it runs.
+    browser.send("Input.dispatchMouseEvent", type="mouseMoved", x=1000, y=760)
+    browser.evaluate("window.__figures.timers = 0; window.__figures.handOns = 0")
     before = {m["name"]: m["value"] for m in browser.send("Performance.getMetrics")["metrics"]}
     time.sleep(seconds)
     after = {m["name"]: m["value"] for m in browser.send("Performance.getMetrics")["metrics"]}
-    timers = browser.evaluate("window.__figures.timers")
+    timers = browser.evaluate("[window.__figures.timers, window.__figures.handOns]")
     return after["TaskDuration"] - before["TaskDuration"], timers
 
 
@@ -147,7 +158,7 @@ def main():
         cpu = {}
         for name, (html, _) in PAGES.items():
             load(browser, server, html)
-            cpu[name] = cpu_over(browser, seconds, name == "page")
+            cpu[name] = cpu_over(browser, seconds)
     finally:
         browser.close()
         server.close()
@@ -167,7 +178,8 @@ def main():
     row("WebAssembly memory (MB)", memory[floor][0] / 2**20, memory[page][0] / 2**20)
     row("JavaScript heap (MB)", memory[floor][1] / 2**20, memory[page][1] / 2**20)
     row(f"renderer CPU over {seconds:.0f} s (ms)", cpu[floor][0] * 1000, cpu[page][0] * 1000)
-    row(f"timers set over {seconds:.0f} s", cpu[floor][1], cpu[page][1])
+    row(f"wake-ups over {seconds:.0f} s", cpu[floor][1][0], cpu[page][1][0])
+    row(f"zero-delay hand-ons over {seconds:.0f} s", cpu[floor][1][1], cpu[page][1][1])
     print("first frames (ms): floor " + ", ".join(f"{t:.0f}" for t in frames[floor])
           + "; page " + ", ".join(f"{t:.0f}" for t in frames[page]))
 

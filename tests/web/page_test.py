@@ -86,11 +86,22 @@ class Pupil:
         self.browser.send("Input.dispatchKeyEvent", type="keyUp", **params)
         self.settle()
 
+    def insert_text(self, text):
+        """typed on an on-screen keyboard"""
+        self.browser.send("Input.insertText", text=text)
+        self.settle()
+
     def type(self, text):
-        # Qt reads typed text from key events, as a keyboard sends them.
+        """typed on a keyboard"""
+        # As a French keyboard sends them: "é" is the key of 2.
         for character in text:
-            code = f"Digit{character}" if character.isdigit() else f"Key{character.upper()}"
-            keys = {"key": character, "code": code, "windowsVirtualKeyCode": ord(character.upper())}
+            if character == "é":
+                code, keycode = "Digit2", 50
+            elif character.isdigit():
+                code, keycode = f"Digit{character}", ord(character)
+            else:
+                code, keycode = f"Key{character.upper()}", ord(character.upper())
+            keys = {"key": character, "code": code, "windowsVirtualKeyCode": keycode}
             self.browser.send("Input.dispatchKeyEvent", type="keyDown", text=character,
                               unmodifiedText=character, **keys)
             self.browser.send("Input.dispatchKeyEvent", type="keyUp", **keys)
@@ -207,6 +218,21 @@ def settings_correction(pupil):
     pupil.click("OK")
 
 
+def the_pupils_name(pupil):
+    """Menu › "Inscrire son nom": a name typed on the keyboard, then one
+    from a tablet's on-screen keyboard, which sends text rather than keys;
+    each becomes the name that the window shows and says."""
+    for name, typing in (("Zoé", pupil.type), ("Léo", pupil.insert_text)):
+        pupil.click("Menu")
+        pupil.key("ArrowDown", "ArrowDown", 40)
+        pupil.key("Enter", "Enter", 13, "\r")
+        pupil.browser.wait_for(f"{FIND}('Tapez votre nom') !== null", 30)
+        typing(name)
+        pupil.click("OK")
+        pupil.browser.wait_for(f"{FIND}({name!r}) !== null", 30)
+        check(True, f"the name dialog takes \"{name}\", {typing.__doc__}")
+
+
 def touch_taps(pupil):
     """A tap answers once and leaves the answer unhovered, as on a tablet."""
     pupil.browser.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
@@ -259,6 +285,25 @@ def page_at_200(pupil, server):
     browser.send("Emulation.clearDeviceMetricsOverride")
 
 
+def qt_waits_for_screen_readers(pupil, server):
+    """On plain Qt, the floor page (one button): Qt offers a window's
+    controls to screen readers only once its hidden button "Enable Screen
+    Reader" is pressed, which page.js presses. This fails when a newer Qt
+    offers them from the start, or offers them some other way: page.js's
+    press is then to be changed or dropped."""
+    browser = pupil.browser
+    browser.send("Page.navigate", url=server.url + "floor.html")
+    enable = ("document.querySelector('#qt-shadow-container')?.shadowRoot"
+              "?.querySelector('button.hidden-visually-read-by-screen-reader')")
+    browser.wait_for(f"{enable} && {enable}.textContent === 'Enable Screen Reader'", 120)
+    pupil.settle()
+    check(not pupil.exists("Commencer"),
+          "plain Qt: the controls are not offered to screen readers before the button")
+    browser.evaluate(f"{enable}.click()")
+    browser.wait_for(f"{FIND}('Commencer') !== null", 30)
+    check(True, "plain Qt: its hidden button offers them")
+
+
 def fits_the_screen(pupil):
     right, bottom = pupil.browser.evaluate("""(() => {
         let right = 0, bottom = 0;
@@ -306,8 +351,10 @@ def main():
         play_by_keyboard(pupil)
         touch_taps(pupil)
         settings_correction(pupil)
+        the_pupils_name(pupil)
         nothing_but_the_page(browser, server)
         page_at_200(pupil, server)
+        qt_waits_for_screen_readers(pupil, server)
     except Failure as failure:
         print(f"not ok - {failure}", flush=True)
         browser.send("Page.captureScreenshot")
