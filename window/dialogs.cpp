@@ -65,6 +65,7 @@ void QtDialogs::InputBox(QWidget *parent, const QString &prompt, const QString &
     });
     // At their own size: a browser would show a dialog full-screen by default.
     dialog->showNormal();
+    dialog->activateWindow();
 }
 
 // One message at a time: a correction may bring two, and the second waits
@@ -93,4 +94,5 @@ void QtDialogs::ShowNextMessage()
     tellInWords(*box);
     QObject::connect(box, &QDialog::finished, box, [this] { ShowNextMessage(); });
     box->showNormal();
+    box->activateWindow();
 }
