@@ -65,7 +65,6 @@ void QtDialogs::InputBox(QWidget *parent, const QString &prompt, const QString &
     });
     // At their own size: a browser would show a dialog full-screen by default.
     dialog->showNormal();
-    dialog->activateWindow();
 }
 
 // One message at a time: a correction may bring two, and the second waits
@@ -94,5 +93,4 @@ void QtDialogs::ShowNextMessage()
     tellInWords(*box);
     QObject::connect(box, &QDialog::finished, box, [this] { ShowNextMessage(); });
     box->showNormal();
-    box->activateWindow();
 }
