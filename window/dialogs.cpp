@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -66,12 +65,6 @@ void QtDialogs::InputBox(QWidget *parent, const QString &prompt, const QString &
     });
     // At their own size: a browser would show a dialog full-screen by default.
     dialog->showNormal();
-    QTimer::singleShot(0, dialog, [dialog] {
-        if (QWidget *field = dialog->focusWidget()) {
-            field->clearFocus();
-            field->setFocus();
-        }
-    });
 }
 
 // One message at a time: a correction may bring two, and the second waits
