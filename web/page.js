@@ -16,11 +16,6 @@
         status.classList.add('alerte');
     }
 
-    function hasWebGL() {
-        const canvas = document.createElement('canvas');
-        return !!(canvas.getContext('webgl2') || canvas.getContext('webgl'));
-    }
-
     // Qt offers screen readers the window's controls only once a hidden
     // button of its own, labelled in English, is pressed. The page presses
     // it as soon as the window is there, so that the controls carry their
@@ -36,12 +31,6 @@
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
         say('Ce navigateur ne sait pas exécuter WebAssembly, dont Brelune CP a besoin : '
             + 'ouvrez cette page dans un navigateur récent (Firefox, Chrome, Edge ou Safari).');
-        return;
-    }
-    if (!hasWebGL()) {
-        say('Ce navigateur ne permet pas WebGL, dont Brelune CP a besoin pour dessiner sa '
-            + 'fenêtre : activez WebGL ou l\'accélération graphique, ou ouvrez cette page dans '
-            + 'un autre navigateur.');
         return;
     }
     if (typeof window.qtLoad !== 'function' || typeof window.brelune_entry !== 'function') {

@@ -27,7 +27,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
 from devtools import Browser, PageServer  # noqa: E402
 
 # Before any script of the page: when Qt first draws, the module's memory,
-# and how many timers the page sets after it has drawn.
+# and the timers that fire after it has drawn.
 PROBE = """
 (() => {
     window.__figures = { firstFrame: 0, timers: 0, handOns: 0, memory: null };
@@ -51,17 +51,23 @@ PROBE = """
             };
         }
     }
-    // A timer with a delay wakes the page from rest; one without runs next,
-    // in the same waking, as Qt's event loop hands on its posted events.
+    // The timers that fire: one with a delay woke the page from rest; one
+    // without ran next, in the same waking, as Qt's event loop hands on its
+    // posted events. Qt sets and clears others as its timers change, which
+    // never fire.
     const setTimeoutOriginal = window.setTimeout;
-    window.setTimeout = function (...args) {
-        if (window.__figures.firstFrame) {
-            if (args[1] > 0)
-                window.__figures.timers++;
-            else
-                window.__figures.handOns++;
-        }
-        return setTimeoutOriginal.apply(this, args);
+    window.setTimeout = function (callback, delay, ...rest) {
+        if (typeof callback !== 'function')
+            return setTimeoutOriginal.call(this, callback, delay, ...rest);
+        return setTimeoutOriginal.call(this, function (...args) {
+            if (window.__figures.firstFrame) {
+                if (delay > 0)
+                    window.__figures.timers++;
+                else
+                    window.__figures.handOns++;
+            }
+            return callback.apply(this, args);
+        }, delay, ...rest);
     };
     for (const name of ['instantiate', 'instantiateStreaming']) {
         const original = WebAssembly[name];
@@ -178,7 +184,7 @@ def main():
     row("WebAssembly memory (MB)", memory[floor][0] / 2**20, memory[page][0] / 2**20)
     row("JavaScript heap (MB)", memory[floor][1] / 2**20, memory[page][1] / 2**20)
     row(f"renderer CPU over {seconds:.0f} s (ms)", cpu[floor][0] * 1000, cpu[page][0] * 1000)
-    row(f"wake-ups over {seconds:.0f} s", cpu[floor][1][0], cpu[page][1][0])
+    row(f"timers that woke it over {seconds:.0f} s", cpu[floor][1][0], cpu[page][1][0])
     row(f"zero-delay hand-ons over {seconds:.0f} s", cpu[floor][1][1], cpu[page][1][1])
     print("first frames (ms): floor " + ", ".join(f"{t:.0f}" for t in frames[floor])
           + "; page " + ", ".join(f"{t:.0f}" for t in frames[page]))

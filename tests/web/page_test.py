@@ -39,6 +39,22 @@ FIND = """(name => {
 })"""
 
 
+# A text box, by the name it gives screen readers.
+FIELD = """(name => {
+    const shadow = document.querySelector('#qt-shadow-container')?.shadowRoot;
+    for (const element of shadow?.querySelectorAll('.qt-window-a11y-container input') ?? [])
+        if ((element.getAttribute('name') || element.textContent) === name)
+            return element;
+    return null;
+})"""
+
+# The centre of an element on the page.
+CENTRE = """(element => {
+    const r = element.getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height / 2];
+})"""
+
+
 class Failure(AssertionError):
     pass
 
@@ -59,13 +75,13 @@ class Pupil:
         return self.browser.evaluate(f"{FIND}({name!r}) !== null")
 
     def centre(self, name):
-        box = self.browser.evaluate(
-            f"(() => {{ const r = {FIND}({name!r}).getBoundingClientRect();"
-            " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
-        return box
+        return self.browser.evaluate(f"{CENTRE}({FIND}({name!r}))")
 
     def click(self, name):
-        x, y = self.centre(name)
+        self.click_at(self.centre(name))
+
+    def click_at(self, point):
+        x, y = point
         for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
             self.browser.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
                               clickCount=1)
@@ -221,12 +237,15 @@ def settings_correction(pupil):
 def the_pupils_name(pupil):
     """Menu › "Inscrire son nom": a name typed on the keyboard, then one
     from a tablet's on-screen keyboard, which sends text rather than keys;
-    each becomes the name that the window shows and says."""
+    each becomes the name that the window shows and says. The text box is
+    clicked first: Qt's web platform leaves the keyboard with the main
+    window when a dialog opens (docs/web.md)."""
     for name, typing in (("Zoé", pupil.type), ("Léo", pupil.insert_text)):
         pupil.click("Menu")
         pupil.key("ArrowDown", "ArrowDown", 40)
         pupil.key("Enter", "Enter", 13, "\r")
-        pupil.browser.wait_for(f"{FIND}('Tapez votre nom') !== null", 30)
+        pupil.browser.wait_for(f"{FIELD}('Tapez votre nom') !== null", 30)
+        pupil.click_at(pupil.browser.evaluate(f"{CENTRE}({FIELD}('Tapez votre nom'))"))
         typing(name)
         pupil.click("OK")
         pupil.browser.wait_for(f"{FIND}({name!r}) !== null", 30)
@@ -338,6 +357,19 @@ def nothing_but_the_page(browser, server):
     check(stored == ["", 0, 0, 0, 0], f"nothing stored: cookie, storages, databases {stored}")
 
 
+def without_webgl(server):
+    """Qt draws the window on the canvas's 2D context: a browser whose WebGL
+    is off (a school's IT, a remote desktop, an old graphics driver) plays."""
+    browser = Browser(extra=("--disable-3d-apis",))
+    try:
+        check(not browser.evaluate("!!document.createElement('canvas').getContext('webgl')"),
+              "without WebGL: the browser has none")
+        load(browser, server)
+        play_by_pointer(Pupil(browser))
+    finally:
+        browser.close()
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else "build-web/page"
     server = PageServer(folder)
@@ -350,11 +382,12 @@ def main():
         play_by_pointer(pupil)
         play_by_keyboard(pupil)
         touch_taps(pupil)
-        settings_correction(pupil)
         the_pupils_name(pupil)
+        settings_correction(pupil)
         nothing_but_the_page(browser, server)
         page_at_200(pupil, server)
         qt_waits_for_screen_readers(pupil, server)
+        without_webgl(server)
     except Failure as failure:
         print(f"not ok - {failure}", flush=True)
         browser.send("Page.captureScreenshot")
