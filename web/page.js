@@ -18,8 +18,9 @@
 
     // Qt offers screen readers the window's controls only once a hidden
     // button of its own, labelled in English, is pressed. The page presses
-    // it as soon as the window is there, so that the controls carry their
-    // French names from the start.
+    // it as soon as the window is drawn, so that the controls carry their
+    // French names from the start; not before, as what Qt builds for screen
+    // readers would delay the first drawing by a sixth.
     function enableScreenReaders() {
         const shadow = screen.querySelector('#qt-shadow-container')?.shadowRoot;
         const button = shadow?.querySelector('button.hidden-visually-read-by-screen-reader');
@@ -58,7 +59,10 @@
                 closed.hidden = false;
             },
         },
-    }).then(() => {
+    }).then(() => new Promise((drawn) => {
+        // Qt draws at the next animation frame; the one after follows it.
+        requestAnimationFrame(() => requestAnimationFrame(drawn));
+    })).then(() => {
         if (!enableScreenReaders())
             console.warn('Brelune CP: no screen reader button found in the window');
         // "Quitter" closes the window, and the program ends with it, as on
