@@ -65,6 +65,10 @@ void QtDialogs::InputBox(QWidget *parent, const QString &prompt, const QString &
     });
     // At their own size: a browser would show a dialog full-screen by default.
     dialog->showNormal();
+    // What is typed goes into the text box from the start. In a browser, Qt
+    // gives the focus to the dialog's default button as it opens it.
+    if (auto *field = dialog->findChild<QLineEdit *>())
+        field->setFocus();
 }
 
 // One message at a time: a correction may bring two, and the second waits

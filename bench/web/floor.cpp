@@ -24,7 +24,8 @@ int main(int argc, char *argv[])
     QTimer tick;
     int seconds = 0;
     QObject::connect(button, &QPushButton::clicked, &tick, [&tick] { tick.start(1000); });
-    QObject::connect(&tick, &QTimer::timeout, clock, [clock, &seconds] { clock->setNum(++seconds); });
+    QObject::connect(&tick, &QTimer::timeout, clock,
+                     [clock, &seconds] { clock->setNum(++seconds); });
     window.show();
     return app.exec();
 }

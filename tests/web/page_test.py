@@ -39,15 +39,6 @@ FIND = """(name => {
 })"""
 
 
-# A text box, by the name it gives screen readers.
-FIELD = """(name => {
-    const shadow = document.querySelector('#qt-shadow-container')?.shadowRoot;
-    for (const element of shadow?.querySelectorAll('.qt-window-a11y-container input') ?? [])
-        if ((element.getAttribute('name') || element.textContent) === name)
-            return element;
-    return null;
-})"""
-
 # The centre of an element on the page.
 CENTRE = """(element => {
     const r = element.getBoundingClientRect();
@@ -78,10 +69,7 @@ class Pupil:
         return self.browser.evaluate(f"{CENTRE}({FIND}({name!r}))")
 
     def click(self, name):
-        self.click_at(self.centre(name))
-
-    def click_at(self, point):
-        x, y = point
+        x, y = self.centre(name)
         for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
             self.browser.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
                               clickCount=1)
@@ -237,15 +225,13 @@ def settings_correction(pupil):
 def the_pupils_name(pupil):
     """Menu › "Inscrire son nom": a name typed on the keyboard, then one
     from a tablet's on-screen keyboard, which sends text rather than keys;
-    each becomes the name that the window shows and says. The text box is
-    clicked first: Qt's web platform leaves the keyboard with the main
-    window when a dialog opens (docs/web.md)."""
+    each becomes the name that the window shows and says. Typed as the
+    dialog opens, with nothing clicked first."""
     for name, typing in (("Zoé", pupil.type), ("Léo", pupil.insert_text)):
         pupil.click("Menu")
         pupil.key("ArrowDown", "ArrowDown", 40)
         pupil.key("Enter", "Enter", 13, "\r")
-        pupil.browser.wait_for(f"{FIELD}('Tapez votre nom') !== null", 30)
-        pupil.click_at(pupil.browser.evaluate(f"{CENTRE}({FIELD}('Tapez votre nom'))"))
+        pupil.browser.wait_for(f"{FIND}('Tapez votre nom') !== null", 30)
         typing(name)
         pupil.click("OK")
         pupil.browser.wait_for(f"{FIND}({name!r}) !== null", 30)
@@ -323,6 +309,26 @@ def qt_waits_for_screen_readers(pupil, server):
     check(True, "plain Qt: its hidden button offers them")
 
 
+def qt_gives_a_dialog_button_the_keyboard(pupil, server):
+    """On plain Qt, a page whose button opens an input dialog as the
+    program's dialogs open theirs: what is typed as the dialog opens goes to
+    its default button, not its text box, so the program gives its text box
+    the focus. This fails when a newer Qt gives it the keyboard itself."""
+    browser = pupil.browser
+    browser.send("Page.navigate", url=server.url + "plain-dialog.html")
+    browser.wait_for(f"{FIND}('Ouvrir') !== null", 120)
+    pupil.click("Ouvrir")
+    browser.wait_for(f"{FIND}('OK') !== null", 30)
+    pupil.type("15")
+    pupil.key("Enter", "Enter", 13, "\r")
+    answer = browser.wait_for(
+        "(() => { const shadow = document.querySelector('#qt-shadow-container').shadowRoot;"
+        " for (const e of shadow.querySelectorAll('.qt-window-a11y-container *'))"
+        " if (e.textContent.startsWith('Lu')) return e.textContent; return ''; })()", 30)
+    check(answer.strip() == "Lu",
+          f"plain Qt: the keys typed as a dialog opens do not reach its text box ({answer!r})")
+
+
 def fits_the_screen(pupil):
     right, bottom = pupil.browser.evaluate("""(() => {
         let right = 0, bottom = 0;
@@ -387,6 +393,7 @@ def main():
         nothing_but_the_page(browser, server)
         page_at_200(pupil, server)
         qt_waits_for_screen_readers(pupil, server)
+        qt_gives_a_dialog_button_the_keyboard(pupil, server)
         without_webgl(server)
     except Failure as failure:
         print(f"not ok - {failure}", flush=True)

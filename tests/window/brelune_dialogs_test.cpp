@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStyle>
 
@@ -67,6 +68,8 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Nombre maximum"));
         QCOMPARE(dialog->labelText(), QStringLiteral("Tapez le plus grand nombre à utiliser:"));
         QCOMPARE(dialog->textValue(), QStringLiteral("10"));
+        // What is typed goes into the text box.
+        QCOMPARE(dialog->focusWidget(), dialog->findChild<QLineEdit *>());
         QStringList buttons = buttonTexts(dialog);
         dialog->setTextValue(QStringLiteral("Zoé 7"));
         dialog->accept();
