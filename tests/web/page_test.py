@@ -310,22 +310,24 @@ def qt_waits_for_screen_readers(pupil, server):
 
 
 def qt_gives_a_dialog_button_the_keyboard(pupil, server):
-    """On plain Qt, a page whose button opens an input dialog as the
-    program's dialogs open theirs: what is typed as the dialog opens goes to
-    its default button, not its text box, so the program gives its text box
-    the focus. This fails when a newer Qt gives it the keyboard itself."""
+    """On plain Qt, a page whose button opens an input dialog holding "10"
+    as the program's dialogs open theirs: what is typed as the dialog opens
+    goes to its default button, not its text box, and Enter gives back
+    "10", so the program gives its text box the focus. This fails when a
+    newer Qt gives the text box the keyboard itself."""
     browser = pupil.browser
     browser.send("Page.navigate", url=server.url + "plain-dialog.html")
     browser.wait_for(f"{FIND}('Ouvrir') !== null", 120)
     pupil.click("Ouvrir")
     browser.wait_for(f"{FIND}('OK') !== null", 30)
+    pupil.settle()
     pupil.type("15")
     pupil.key("Enter", "Enter", 13, "\r")
     answer = browser.wait_for(
         "(() => { const shadow = document.querySelector('#qt-shadow-container').shadowRoot;"
         " for (const e of shadow.querySelectorAll('.qt-window-a11y-container *'))"
         " if (e.textContent.startsWith('Lu')) return e.textContent; return ''; })()", 30)
-    check(answer.strip() == "Lu",
+    check(answer == "Lu 10",
           f"plain Qt: the keys typed as a dialog opens do not reach its text box ({answer!r})")
 
 

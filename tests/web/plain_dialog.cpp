@@ -26,8 +26,13 @@ int main(int argc, char *argv[])
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setWindowModality(Qt::ApplicationModal);
         dialog->setLabelText(QStringLiteral("Nombre"));
+        dialog->setTextValue(QStringLiteral("10"));
+        // Named for screen readers too, through which the test reads it.
         QObject::connect(dialog, &QInputDialog::textValueSelected, answer,
-                         [answer](const QString &text) { answer->setText("Lu " + text); });
+                         [answer](const QString &text) {
+                             answer->setText("Lu " + text);
+                             answer->setAccessibleName(answer->text());
+                         });
         dialog->showNormal();
     });
     window.resize(400, 300);
