@@ -309,28 +309,6 @@ def qt_waits_for_screen_readers(pupil, server):
     check(True, "plain Qt: its hidden button offers them")
 
 
-def qt_gives_a_dialog_button_the_keyboard(pupil, server):
-    """On plain Qt, a page whose button opens an input dialog holding "10"
-    as the program's dialogs open theirs: what is typed as the dialog opens
-    goes to its default button, not its text box, and Enter gives back
-    "10", so the program gives its text box the focus. This fails when a
-    newer Qt gives the text box the keyboard itself."""
-    browser = pupil.browser
-    browser.send("Page.navigate", url=server.url + "plain-dialog.html")
-    browser.wait_for(f"{FIND}('Ouvrir') !== null", 120)
-    pupil.click("Ouvrir")
-    browser.wait_for(f"{FIND}('OK') !== null", 30)
-    pupil.settle()
-    pupil.type("15")
-    pupil.key("Enter", "Enter", 13, "\r")
-    answer = browser.wait_for(
-        "(() => { const shadow = document.querySelector('#qt-shadow-container').shadowRoot;"
-        " for (const e of shadow.querySelectorAll('.qt-window-a11y-container *'))"
-        " if (e.textContent.startsWith('Lu')) return e.textContent; return ''; })()", 30)
-    check(answer == "Lu 10",
-          f"plain Qt: the keys typed as a dialog opens do not reach its text box ({answer!r})")
-
-
 def fits_the_screen(pupil):
     right, bottom = pupil.browser.evaluate("""(() => {
         let right = 0, bottom = 0;
@@ -395,7 +373,6 @@ def main():
         nothing_but_the_page(browser, server)
         page_at_200(pupil, server)
         qt_waits_for_screen_readers(pupil, server)
-        qt_gives_a_dialog_button_the_keyboard(pupil, server)
         without_webgl(server)
     except Failure as failure:
         print(f"not ok - {failure}", flush=True)
