@@ -27,11 +27,13 @@ PAGE_FILES = {"/", "/index.html", "/page.js", "/page.css", "/icon.svg", "/qtload
               "/brelune.js", "/brelune.wasm"}
 
 # The window's controls, as the page gives them to screen readers: elements
-# that Qt keeps over the window, named as the program names its controls.
-FIND = """(name => {
+# that Qt keeps over the window, named as the program names its controls;
+# text boxes by their label, others by their text. Of one kind of element
+# when a selector is given ('input': the text boxes).
+FIND = """((name, selector = '*') => {
     const shadow = document.querySelector('#qt-shadow-container')?.shadowRoot;
-    for (const element of shadow?.querySelectorAll('.qt-window-a11y-container *') ?? []) {
-        const label = element.getAttribute('name') ?? element.textContent;
+    for (const element of shadow?.querySelectorAll(`.qt-window-a11y-container ${selector}`) ?? []) {
+        const label = element.getAttribute('aria-label') ?? element.textContent;
         if (label === name && element.ariaHidden !== 'true' && element.ariaHidden !== true)
             return element;
     }
@@ -44,6 +46,10 @@ CENTRE = """(element => {
     const r = element.getBoundingClientRect();
     return [r.left + r.width / 2, r.top + r.height / 2];
 })"""
+
+
+# The Ctrl key, as the DevTools protocol's key events flag it.
+CONTROL = 2
 
 
 class Failure(AssertionError):
@@ -65,11 +71,11 @@ class Pupil:
     def exists(self, name):
         return self.browser.evaluate(f"{FIND}({name!r}) !== null")
 
-    def centre(self, name):
-        return self.browser.evaluate(f"{CENTRE}({FIND}({name!r}))")
+    def centre(self, name, selector="*"):
+        return self.browser.evaluate(f"{CENTRE}({FIND}({name!r}, {selector!r}))")
 
-    def click(self, name):
-        x, y = self.centre(name)
+    def click(self, name, selector="*"):
+        x, y = self.centre(name, selector)
         for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
             self.browser.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
                               clickCount=1)
@@ -82,8 +88,9 @@ class Pupil:
         self.browser.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
         self.settle()
 
-    def key(self, key, code, keycode, text=None):
-        params = {"key": key, "code": code, "windowsVirtualKeyCode": keycode}
+    def key(self, key, code, keycode, text=None, modifiers=0):
+        params = {"key": key, "code": code, "windowsVirtualKeyCode": keycode,
+                  "modifiers": modifiers}
         self.browser.send("Input.dispatchKeyEvent", type="rawKeyDown", **params)
         if text:
             self.browser.send("Input.dispatchKeyEvent", type="char", text=text, **params)
@@ -133,8 +140,8 @@ class Pupil:
         return sum(int(n) for n in re.findall(r"(\d+) points?", said))
 
     def value(self, name):
-        """What a result box or text box shows, as screen readers read it."""
-        return self.browser.evaluate(f"{FIND}({name!r}).textContent")
+        """What a result box or text box holds, as screen readers read it."""
+        return self.browser.evaluate(f"{FIND}({name!r}, 'input').value")
 
     def screenshot(self, name):
         x, y = self.centre(name)
@@ -233,9 +240,36 @@ def the_pupils_name(pupil):
         pupil.key("Enter", "Enter", 13, "\r")
         pupil.browser.wait_for(f"{FIND}('Tapez votre nom') !== null", 30)
         typing(name)
+        check(pupil.value("Tapez votre nom") == name,
+              f"screen readers read \"{name}\" in the name box")
         pupil.click("OK")
         pupil.browser.wait_for(f"{FIND}({name!r}) !== null", 30)
         check(True, f"the name dialog takes \"{name}\", {typing.__doc__}")
+
+
+def the_rate_in_french(pupil, server):
+    """The rate of right answers a minute, with the French browser's decimal
+    separator, as the box shows it ("7,5") and a teacher gets it who copies
+    the box; screen readers read it in words ("7 virgule 5")."""
+    browser = pupil.browser
+    browser.send("Browser.grantPermissions", origin=server.url.rstrip("/"),
+                 permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+    pupil.click("Commencer")
+    pupil.click(str(pupil.question_total()))
+    # After one right answer the rate is 60 over the seconds gone, a whole
+    # number up to 6 s, with tenths from 7 s: 8,5 then 7,5, 6,6 and so on.
+    spoken = browser.wait_for(f"(v => /virgule/.test(v) && v)({FIND}('Rendement', 'input').value)",
+                              30)
+    check(re.fullmatch(r"\d+ virgule \d", spoken), f"screen readers read the rate: {spoken!r}")
+    copied = ""
+    deadline = time.monotonic() + 30
+    while not re.fullmatch(r"\d+\D\d", copied) and time.monotonic() < deadline:
+        pupil.click("Rendement", "input")
+        pupil.key("a", "KeyA", 65, modifiers=CONTROL)
+        pupil.key("c", "KeyC", 67, modifiers=CONTROL)
+        copied = browser.evaluate("navigator.clipboard.readText()")
+    check(re.fullmatch(r"\d+,\d", copied), f"the rate is written \"7,5\", as in French ({copied!r})")
+    final_score(pupil)
 
 
 def touch_taps(pupil):
@@ -368,6 +402,7 @@ def main():
         play_by_pointer(pupil)
         play_by_keyboard(pupil)
         touch_taps(pupil)
+        the_rate_in_french(pupil, server)
         the_pupils_name(pupil)
         settings_correction(pupil)
         nothing_but_the_page(browser, server)
