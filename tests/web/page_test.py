@@ -256,8 +256,10 @@ def the_rate_in_french(pupil, server):
                  permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
     pupil.click("Commencer")
     pupil.click(str(pupil.question_total()))
-    # After one right answer the rate is 60 over the seconds gone, a whole
-    # number up to 6 s, with tenths from 7 s: 8,5 then 7,5, 6,6 and so on.
+    # The clock stands still until the next question is asked; then, after
+    # one right answer, the rate is 60 over the seconds gone, a whole number
+    # up to 6 s, with tenths from 7 s: 8,5 then 7,5, 6,6 and so on.
+    pupil.click("Bravo ! Suite")
     spoken = browser.wait_for(f"(v => /virgule/.test(v) && v)({FIND}('Rendement', 'input').value)",
                               30)
     check(re.fullmatch(r"\d+ virgule \d", spoken), f"screen readers read the rate: {spoken!r}")
@@ -268,7 +270,7 @@ def the_rate_in_french(pupil, server):
         pupil.key("a", "KeyA", 65, modifiers=CONTROL)
         pupil.key("c", "KeyC", 67, modifiers=CONTROL)
         copied = browser.evaluate("navigator.clipboard.readText()")
-    check(re.fullmatch(r"\d+,\d", copied), f"the rate is written \"7,5\", as in French ({copied!r})")
+    check(re.fullmatch(r"\d+,\d", copied), f"the rate is written with a comma, as in French ({copied!r})")
     final_score(pupil)
 
 
