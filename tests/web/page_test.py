@@ -270,7 +270,8 @@ def the_rate_in_french(pupil, server):
         pupil.key("a", "KeyA", 65, modifiers=CONTROL)
         pupil.key("c", "KeyC", 67, modifiers=CONTROL)
         copied = browser.evaluate("navigator.clipboard.readText()")
-    check(re.fullmatch(r"\d+,\d", copied), f"the rate is written with a comma, as in French ({copied!r})")
+    check(re.fullmatch(r"\d+,\d", copied),
+          f"the rate is written with a comma, as in French ({copied!r})")
     final_score(pupil)
 
 
