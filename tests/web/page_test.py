@@ -260,7 +260,7 @@ def the_rate_in_french(pupil, server):
     # one right answer, the rate is 60 over the seconds gone, a whole number
     # up to 6 s, with tenths from 7 s: 8,5 then 7,5, 6,6 and so on.
     pupil.click("Bravo ! Suite")
-    spoken = browser.wait_for(f"(v => /virgule/.test(v) && v)({FIND}('Rendement', 'input').value)",
+    spoken = browser.wait_for(f"(v => /virgule/.test(v) && v)({FIND}('Rendement', 'input')?.value)",
                               30)
     check(re.fullmatch(r"\d+ virgule \d", spoken), f"screen readers read the rate: {spoken!r}")
     copied = ""
