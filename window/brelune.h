@@ -12,9 +12,11 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Announcer;
@@ -40,7 +42,7 @@ class ResultBox;
 // are spread over files by concern: the layout, the controller, the settings
 // panel, the graph, the menus, the pictures and what screen readers say.
 // Every control carries its name as its object name.
-class Brelune : public QMainWindow, private SettingsPanelView {
+class Brelune : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -96,9 +98,11 @@ private:
     void Command3Click();
     void Command4Click();
     void Option1Click(int index);
+    using BoundRule = void (*)(ExerciseState &, std::string_view, SettingsPanelView &);
+    void EnterBound(BoundRule rule, const QString &typed, int ExerciseState::*bound,
+                    ReadOnlyBox *box);
+    void ShowMessages(std::vector<SettingsMessage> messages, const std::function<void()> &then);
     void AnnounceRange(const QLineEdit *box);
-    void ShowMessage(SettingsMessage message) override;
-    void SelectCellCountOption(int index) override;
 
     // brelune_graph.cpp
     void PlotAnswer();

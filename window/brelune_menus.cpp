@@ -47,7 +47,7 @@ void Brelune::aideClick()
     dialogs.MessageBox(this,
                        QStringLiteral("Il faut compter le nombre de points sur les brelune puis "
                                       "cliquer sur le bouton correspondant pour répondre."),
-                       QStringLiteral("Aide de Brelune CP"));
+                       QStringLiteral("Aide de Brelune CP"), {});
 }
 
 void Brelune::aboutClick()
@@ -62,5 +62,5 @@ void Brelune::aboutClick()
     // The version is project()'s, through the configured header.
     dialogs.MessageBox(
         this, text,
-        QStringLiteral("A propos de Brelune CP %1").arg(QString::fromUtf8(BRELUNE_VERSION)));
+        QStringLiteral("A propos de Brelune CP %1").arg(QString::fromUtf8(BRELUNE_VERSION)), {});
 }

@@ -71,30 +71,17 @@ void QtDialogs::InputBox(QWidget *parent, const QString &prompt, const QString &
         field->setFocus();
 }
 
-// One message at a time: a correction may bring two, and the second waits
-// for the first to be closed, as it would behind a dialog that waits.
-void QtDialogs::MessageBox(QWidget *parent, const QString &text, const QString &title)
+void QtDialogs::MessageBox(QWidget *parent, const QString &text, const QString &title,
+                           Closed closed)
 {
-    messages.push_back({ parent, text, title });
-    if (!messageOpen)
-        ShowNextMessage();
-}
-
-void QtDialogs::ShowNextMessage()
-{
-    messageOpen = !messages.empty();
-    if (!messageOpen)
-        return;
-    const Message message = messages.front();
-    messages.pop_front();
-    auto *box = new QMessageBox(QMessageBox::NoIcon, message.title, message.text, QMessageBox::Ok,
-                                message.parent);
+    auto *box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     // Texts typed by the user or corrected by the program are never markup.
     box->setTextFormat(Qt::PlainText);
     box->button(QMessageBox::Ok)->setText(OkText);
     tellInWords(*box);
-    QObject::connect(box, &QDialog::finished, box, [this] { ShowNextMessage(); });
+    if (closed)
+        QObject::connect(box, &QDialog::finished, box, [closed] { closed(); });
     box->showNormal();
 }

@@ -3,10 +3,8 @@
 
 #pragma once
 
-#include <QPointer>
 #include <QString>
 
-#include <deque>
 #include <functional>
 
 class QWidget;
@@ -18,6 +16,7 @@ class QWidget;
 class Dialogs {
 public:
     using Answered = std::function<void(const QString &typed)>;
+    using Closed = std::function<void()>;
 
     Dialogs() = default;
     // Used through references: a copy would be cut down to the base.
@@ -29,25 +28,17 @@ public:
     virtual void InputBox(QWidget *parent, const QString &prompt, const QString &title,
                           const QString &defaultText, Answered answered)
         = 0;
-    // Shows a plain text with a single OK button and no icon, once the
-    // messages shown before it are closed.
-    virtual void MessageBox(QWidget *parent, const QString &text, const QString &title) = 0;
+    // Shows a plain text with a single OK button and no icon; closed, if
+    // any, runs when the user closes it.
+    virtual void MessageBox(QWidget *parent, const QString &text, const QString &title,
+                            Closed closed)
+        = 0;
 };
 
 class QtDialogs final : public Dialogs {
 public:
     void InputBox(QWidget *parent, const QString &prompt, const QString &title,
                   const QString &defaultText, Answered answered) override;
-    void MessageBox(QWidget *parent, const QString &text, const QString &title) override;
-
-private:
-    void ShowNextMessage();
-
-    struct Message {
-        QPointer<QWidget> parent;
-        QString text;
-        QString title;
-    };
-    std::deque<Message> messages;
-    bool messageOpen = false;
+    void MessageBox(QWidget *parent, const QString &text, const QString &title,
+                    Closed closed) override;
 };

@@ -48,11 +48,14 @@ public:
         answered(answer.value_or(QString()));
     }
 
-    void MessageBox(QWidget *, const QString &text, const QString &title) override
+    // Each message is closed at once, after OnMessage's callback.
+    void MessageBox(QWidget *, const QString &text, const QString &title, Closed closed) override
     {
         shown << QStringLiteral("message: %1 | %2").arg(title, text);
         if (onMessage)
             onMessage();
+        if (closed)
+            closed();
     }
 
 private:

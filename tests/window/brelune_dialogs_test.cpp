@@ -109,30 +109,61 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
-    // A correction that brings two messages shows them one after the other,
-    // the second once the first is closed, and the window already shows
-    // the corrected values.
-    void messagesOneAtATime()
+    void messagesBeforeTheCorrection_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("cellsBefore");
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<QString>("after");
+        const auto row = [](const char *name, const char *button, const char *typed,
+                            int cellsBefore, int messages, const char *after) {
+            QTest::newRow(name) << QString::fromLatin1(button) << QString::fromLatin1(typed)
+                                << cellsBefore << messages << QString::fromLatin1(after);
+        };
+        row("minimum 12", "Command3", "12", 2, 1, "11-12, 2 cells (2 shown), answers 11-12");
+        row("maximum 20 with 1 cell", "Command4", "20", 1, 1,
+            "0-20, 4 cells (4 shown), answers 0-20");
+        row("maximum 40", "Command4", "40", 2, 2, "0-36, 6 cells (6 shown), answers 0-36");
+    }
+
+    // The handler goes on once its message is closed: while each message is
+    // open, the boxes, the option, the cells and the answers are as they
+    // were; a correction with two messages shows the second after the first.
+    void messagesBeforeTheCorrection()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, typed);
+        QFETCH(int, cellsBefore);
+        QFETCH(int, messages);
+        QFETCH(QString, after);
         QtDialogs dialogs;
         WindowDriver pupil({ .dialogs = &dialogs });
         QVERIFY(pupil.click("Command5"));
-        QVERIFY(pupil.click("Command4"));
+        if (cellsBefore != 2)
+            QVERIFY(pupil.click(QStringLiteral("Option1(%1)").arg(cellsBefore - 1)));
+        const auto settings = [&pupil] {
+            return QStringLiteral("%1-%2, %3 cells (%4 shown), answers %5")
+                .arg(pupil.text("Text1"), pupil.text("Text2"))
+                .arg(pupil.selectedCells())
+                .arg(pupil.shownCells())
+                .arg(pupil.enabledAnswers());
+        };
+        const QString before = settings();
+        QVERIFY(pupil.click(button));
         auto *input = openDialog<QInputDialog>();
         QVERIFY(input);
-        input->setTextValue(QStringLiteral("40"));
+        input->setTextValue(typed);
         input->accept();
-        QStringList texts;
+        int shown = 0;
         while (auto *box = openDialog<QMessageBox>()) {
             QCOMPARE(box->windowTitle(), QStringLiteral("Attention !"));
-            texts << box->text();
+            QCOMPARE(settings(), before);
             box->button(QMessageBox::Ok)->click();
-            QVERIFY(texts.size() < 3);
+            QVERIFY(++shown <= messages);
         }
-        QCOMPARE(texts.size(), 2);
-        QVERIFY(texts[0].startsWith(QStringLiteral("Nombre trop grand, 36 est le maximum.")));
-        QCOMPARE(texts[1], QStringLiteral("Adaptation automatique du mombre de cases."));
-        QCOMPARE(pupil.text("Text2"), QStringLiteral("36"));
+        QCOMPARE(shown, messages);
+        QCOMPARE(settings(), after);
     }
 
     // Cancelling the name dialog by its French button erases the name.
