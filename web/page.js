@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Starts the program in the page, or says in French what this browser lacks
-// or what could not be downloaded: the page is never left blank.
+// Starts the program in the page, at the scale that fits the view, or says
+// in French what could not be downloaded: the page is never left blank.
 'use strict';
 
 (function () {
@@ -29,11 +29,10 @@
         return !!button;
     }
 
-    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-        say('Ce navigateur ne sait pas exécuter WebAssembly, dont Brelune CP a besoin : '
-            + 'ouvrez cette page dans un navigateur récent (Firefox, Chrome, Edge ou Safari).');
+    // check.js has told a browser without WebAssembly why it cannot play.
+    if (window.breluneCannotRun)
         return;
-    }
+    window.breluneStarted = true;
     if (typeof window.qtLoad !== 'function' || typeof window.brelune_entry !== 'function') {
         say('Brelune CP n\'a pas pu être téléchargé entièrement. Vérifiez la connexion, puis '
             + 'rechargez la page.');
@@ -41,6 +40,31 @@
     }
 
     document.getElementById('rouvrir').addEventListener('click', () => location.reload());
+
+    // The window at the largest scale at which all of it, title bar included,
+    // fits its box, which is as large as the view: Qt scales its windows by
+    // the screen's dots per inch over 96, and draws them crisp at any scale.
+    // The title bar is the browser's, at its own size.
+    let scale = 1;
+    function fitToView(instance) {
+        const frame = screen.querySelector('#qt-shadow-container')?.shadowRoot
+            .querySelector('.qt-window');
+        const client = frame?.querySelector('canvas');
+        if (!client)
+            return;
+        const box = screen.getBoundingClientRect();
+        const outer = frame.getBoundingClientRect();
+        const inner = client.getBoundingClientRect();
+        const fits = Math.min((box.width - (outer.width - inner.width)) / (inner.width / scale),
+            (box.height - (outer.height - inner.height)) / (inner.height / scale));
+        // Rounded down, so that the window's pixels, rounded, still fit.
+        const next = Math.floor(fits * 100) / 100;
+        if (!(next > 0) || next === scale)
+            return;
+        scale = next;
+        instance.qtFontDpi = 96 * scale;
+        instance.qtUpdateDpi();
+    }
 
     window.qtLoad({
         qt: {
@@ -59,10 +83,15 @@
                 closed.hidden = false;
             },
         },
-    }).then(() => new Promise((drawn) => {
+    }).then((instance) => new Promise((drawn) => {
         // Qt draws at the next animation frame; the one after follows it.
-        requestAnimationFrame(() => requestAnimationFrame(drawn));
-    })).then(() => {
+        requestAnimationFrame(() => requestAnimationFrame(() => drawn(instance)));
+    })).then((instance) => {
+        // The box follows the view: a resize, a tablet turned, the page
+        // zoomed.
+        fitToView(instance);
+        new ResizeObserver(() => fitToView(instance)).observe(screen);
+        screen.classList.add('ajustee');
         if (!enableScreenReaders())
             console.warn('Brelune CP: no screen reader button found in the window');
         // "Quitter" closes the window, and the program ends with it, as on

@@ -8,6 +8,9 @@
 
 #include "brelune.h"
 #include "brelune_config.h"
+#ifdef Q_OS_WASM
+#include "page_view.h"
+#endif
 #include "picture_file.h"
 
 #include <QAccessible>
@@ -115,5 +118,8 @@ int RunProgram(int argc, char *argv[], const std::function<void(Brelune &)> &bef
     // At its own size wherever it runs: a browser, like a phone, would show
     // a window full-screen by default, stretching the layout.
     window.showNormal();
+#ifdef Q_OS_WASM
+    KeepCentredInPage(window);
+#endif
     return app.exec();
 }

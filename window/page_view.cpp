@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "page_view.h"
+
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+void centre(QWidget &window)
+{
+    QWindow *handle = window.windowHandle();
+    if (!handle)
+        return;
+    const QMargins frame = handle->frameMargins();
+    const QRect area = handle->screen()->availableGeometry();
+    const QSize outer = window.size().grownBy(frame);
+    const QPoint corner(area.left() + std::max(0, (area.width() - outer.width()) / 2),
+                        area.top() + std::max(0, (area.height() - outer.height()) / 2));
+    handle->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window.size()));
+}
+
+} // namespace
+
+// The page scales the window by the screen's dots per inch, and the screen
+// follows the page's box. On either change Qt keeps the window's size and
+// place in the browser's pixels, which are now other pixels of the window's:
+// placing it again, at its own size, draws it at the new scale.
+void KeepCentredInPage(QWidget &window)
+{
+    QObject::connect(window.screen(), &QScreen::geometryChanged, &window,
+                     [&window] { centre(window); });
+}
