@@ -4,7 +4,6 @@
 // The program itself, with one addition for a measurement:
 //
 //     program_variants first-frame   reports its first frame and ends: start-up
-//     program_variants inventory     prints its widgets once shown and ends
 //     program_variants ten-ms        ticks its clock every 10 ms, as a clock
 //                                    that does not know it shows whole seconds
 //     program_variants exercise      clicks "Commencer", the right answer and
@@ -28,7 +27,6 @@
 #include "brelune.h"
 #include "first_frame.h"
 #include "program.h"
-#include "widget_inventory.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -177,8 +175,6 @@ int main(int argc, char *argv[])
     return RunProgram(1, argv, [&](Brelune &window) {
         if (mode == "first-frame") {
             new FirstFrameReporter(window);
-        } else if (mode == "inventory") {
-            new InventoryPrinter(window);
         } else if (mode == "ten-ms") {
             window.setWindowTitle(QStringLiteral("Brelune CP (10 ms)"));
             tickEveryTenMs(window);
@@ -191,7 +187,7 @@ int main(int argc, char *argv[])
             QTimer::singleShot(0, &window, [&window, count] { askQuestions(window, count); });
         } else {
             std::fprintf(stderr,
-                         "usage: program_variants first-frame | inventory | ten-ms | exercise | "
+                         "usage: program_variants first-frame | ten-ms | exercise | "
                          "pairs [PAIRS] | questions QUESTIONS FOLDER\n");
             std::exit(2);
         }

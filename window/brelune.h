@@ -24,7 +24,7 @@ class ClientArea;
 class GraphicalButton;
 class OptionGroup;
 class PictureBox;
-struct LayoutRow;
+struct Layout;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -51,10 +51,6 @@ public:
     Brelune(RandomSource &random, const WallClock &clock, Dialogs &dialogs,
             QWidget *parent = nullptr);
 
-    // The window's controls, a row each, without the window: the start-up
-    // benchmark's floor builds the same controls from them.
-    static std::vector<LayoutRow> LayoutRows();
-
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -63,6 +59,8 @@ private:
     friend struct BreluneProbe;
 
     // brelune_layout.cpp
+    // The layout's rows name the members that hold their controls.
+    friend Layout WindowLayout();
     void BuildLayout();
     static QColor ResultsBand();
     std::vector<QWidget *> TabOrder() const;

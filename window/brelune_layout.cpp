@@ -81,12 +81,13 @@ QFont comicSansMs(double points)
 
 } // namespace
 
-std::vector<LayoutRow> Brelune::LayoutRows()
+Layout WindowLayout()
 {
     using enum ControlKind;
     using enum StartState;
     const Look defaults;
     const Look leftAligned { {}, {}, Qt::AlignLeft };
+    const QColor resultsBand = Brelune::ResultsBand();
 
     // clang-format off
     std::vector<LayoutRow> rows = {
@@ -97,7 +98,7 @@ std::vector<LayoutRow> Brelune::LayoutRows()
         { &Brelune::Command7,       "Command7",     GraphicalButton, "client", 6000, 840,  972,  492,   {},                 arial(7.8),        defaults,               "stop",          Disabled, "Finir l'exercice",             "Cliquer ici pour finir l'exercice." },
         { &Brelune::Text5,          "Text5",        ReadOnlyTextBox, "client", 4800, 360,  972,  792,   {},                 arial(28.2),       defaults,               {},              Shown,    "Réponse du joueur",            "Réponse du joueur." },
         { &Brelune::Command6,       "Command6",     GraphicalButton, "client", 6000, 120,  972,  732,   "Commencer",        arial(7.8),        defaults,               "traffic_light", Shown,    {},                             "Cliquer ici pour commencer." },
-        { &Brelune::Frame3,         "Frame3",       Frame,           "client", 1320, 0,    5772, 1332,  "Résultats",        {},                { ResultsBand(), Orange }, {},           Shown,    {},                             {} },
+        { &Brelune::Frame3,         "Frame3",       Frame,           "client", 1320, 0,    5772, 1332,  "Résultats",        {},                { resultsBand, Orange }, {},             Shown,    {},                             {} },
         { &Brelune::Frame2,         "Frame2",       Frame,           "client", 2040, 3240, 4932, 2172,  "Réponse:",         {},                defaults,               {},              Hidden,   {},                             "Cliquer sur un nombre pour répondre." },
         { &Brelune::Text4,          "Text4",        TextBox,         "client", 120,  2760, 612,  288,   {},                 {},                defaults,               {},              Hidden,   {},                             {} },
         { &Brelune::Text2,          "Text2",        ReadOnlyTextBox, "client", 1080, 3720, 852,  372,   {},                 msSansSerif(9.6),  defaults,               {},              Shown,    "Maximum",                      "Plus grand nombre à utiliser" },
@@ -108,12 +109,12 @@ std::vector<LayoutRow> Brelune::LayoutRows()
         { &Brelune::Picture2,       "Picture2",     GraphBox,        "client", 0,    0,    1332, 2532,  {},                 {},                { black },              {},              Shown,    "Trace graphique des réponses", "Trace graphique des réponses." },
         { { &Brelune::Label2, 1 },  "Label2(1)",    Label,           "client", 1080, 3480, 852,  252,   "Maximun",          {},                { yellow, Navy },       {},              Shown,    {},                             {} },
         { { &Brelune::Label1, 1 },  "Label1(1)",    Label,           "client", 240,  3480, 852,  252,   "Minimum",          {},                { yellow, Navy },       {},              Shown,    {},                             {} },
-        { { &Brelune::Image1, 5 },  "Image1(5)",    ImageBox,        "client", 6000, 1440, 876,  924,   {},                 {},                defaults,               "img6.gif",      Hidden,   DotsName(6),                    {} },
-        { { &Brelune::Image1, 4 },  "Image1(4)",    ImageBox,        "client", 5160, 1440, 876,  924,   {},                 {},                defaults,               "img5.gif",      Hidden,   DotsName(5),                    {} },
-        { { &Brelune::Image1, 3 },  "Image1(3)",    ImageBox,        "client", 4200, 1440, 876,  924,   {},                 {},                defaults,               "img4.gif",      Hidden,   DotsName(4),                    {} },
-        { { &Brelune::Image1, 2 },  "Image1(2)",    ImageBox,        "client", 3360, 1440, 876,  924,   {},                 {},                defaults,               "img3.gif",      Hidden,   DotsName(3),                    {} },
-        { { &Brelune::Image1, 1 },  "Image1(1)",    ImageBox,        "client", 2400, 1440, 876,  924,   {},                 {},                defaults,               "img2.gif",      Hidden,   DotsName(2),                    {} },
-        { { &Brelune::Image1, 0 },  "Image1(0)",    ImageBox,        "client", 1560, 1440, 876,  924,   {},                 {},                defaults,               "img1.gif",      Hidden,   DotsName(1),                    {} },
+        { { &Brelune::Image1, 5 },  "Image1(5)",    ImageBox,        "client", 6000, 1440, 876,  924,   {},                 {},                defaults,               "img6.gif",      Hidden,   Brelune::DotsName(6),           {} },
+        { { &Brelune::Image1, 4 },  "Image1(4)",    ImageBox,        "client", 5160, 1440, 876,  924,   {},                 {},                defaults,               "img5.gif",      Hidden,   Brelune::DotsName(5),           {} },
+        { { &Brelune::Image1, 3 },  "Image1(3)",    ImageBox,        "client", 4200, 1440, 876,  924,   {},                 {},                defaults,               "img4.gif",      Hidden,   Brelune::DotsName(4),           {} },
+        { { &Brelune::Image1, 2 },  "Image1(2)",    ImageBox,        "client", 3360, 1440, 876,  924,   {},                 {},                defaults,               "img3.gif",      Hidden,   Brelune::DotsName(3),           {} },
+        { { &Brelune::Image1, 1 },  "Image1(1)",    ImageBox,        "client", 2400, 1440, 876,  924,   {},                 {},                defaults,               "img2.gif",      Hidden,   Brelune::DotsName(2),           {} },
+        { { &Brelune::Image1, 0 },  "Image1(0)",    ImageBox,        "client", 1560, 1440, 876,  924,   {},                 {},                defaults,               "img1.gif",      Hidden,   Brelune::DotsName(1),           {} },
         // In the results frame, front to back
         { &Brelune::Text3,          "Text3",        ResultBox,       "Frame3", 120,  840,  732,  288,   "Chrono",           {},                defaults,               {},              Shown,    "Temps",                        "Chronomètre" },
         { &Brelune::Text6,          "Text6",        ResultBox,       "Frame3", 840,  840,  732,  288,   "0",                {},                defaults,               {},              Shown,    "Score",                        "Réponses justes/Nombre d'essais." },
@@ -145,14 +146,15 @@ std::vector<LayoutRow> Brelune::LayoutRows()
     // clang-format on
 
     // In the answer frame: the answer grid, whose captions are set at start-up.
-    for (std::size_t i = 0; i < AnswerButtonCount; ++i) {
+    for (std::size_t i = 0; i < Brelune::AnswerButtonCount; ++i) {
         const int left = answerLeft + answerPitch * (int(i) % answerColumns);
         const int top = answerTop + answerPitch * (int(i) / answerColumns);
         // clang-format off
         rows.push_back({ { &Brelune::Command2, i }, QStringLiteral("Command2(%1)").arg(i), Button, "Frame2", left, top, answerSize, answerSize, {}, {}, defaults, {}, Shown, {}, {} });
         // clang-format on
     }
-    return rows;
+    // Controls without a font of their own use a small sans-serif face.
+    return { clientWidth, clientHeight, blue, msSansSerif(8), std::move(rows) };
 }
 
 // The results frame takes the system's button-text colour as its background,
@@ -180,17 +182,16 @@ void Brelune::BuildLayout()
         QStringLiteral("Brelune CP      %1   %2")
             .arg(QString::fromUtf8(BRELUNE_AUTHOR), QString::fromUtf8(BRELUNE_VERSION_DATE)));
     setWindowIcon(PixelArtIcon(QStringLiteral("brelune")));
-    // Controls without a font of their own use a small sans-serif face.
-    setFont(msSansSerif(8));
+    const Layout layout = WindowLayout();
+    setFont(layout.font);
 
-    client = named(new ClientArea(blue, this), QStringLiteral("client"));
+    client = named(new ClientArea(layout.background, this), QStringLiteral("client"));
     setCentralWidget(client);
 
-    const std::vector<LayoutRow> rows = LayoutRows();
-    const std::vector<QWidget *> controls = BuildControls(rows, *client);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i].control.Fill(*this, controls[i]))
-            qFatal("%s is not of its member's class", qPrintable(rows[i].name));
+    const std::vector<QWidget *> controls = BuildControls(layout.rows, *client);
+    for (std::size_t i = 0; i < layout.rows.size(); ++i) {
+        if (!layout.rows[i].control.Fill(*this, controls[i]))
+            qFatal("%s is not of its member's class", qPrintable(layout.rows[i].name));
     }
 
     // Screen readers say the window's name whenever it becomes active again,
@@ -222,7 +223,7 @@ void Brelune::BuildLayout()
 
     BuildMenus();
 
-    const QRect area = TwipsRect(*this, 0, 0, clientWidth, clientHeight);
+    const QRect area = TwipsRect(*this, 0, 0, layout.width, layout.height);
     resize(area.width(), area.height() + menuBar()->sizeHint().height());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

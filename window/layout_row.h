@@ -119,6 +119,22 @@ struct LayoutRow {
     QString toolTip;
 };
 
+// The window's layout: its client area, and a row for each control, grouped
+// by container and listed front to back within each. The window makes its
+// controls from it; the start-up benchmark's floor makes plain Qt widgets
+// from the same data.
+struct Layout {
+    // The client area's size in twips, and its colour.
+    int width, height;
+    QColor background;
+    // The face of the controls whose rows give none.
+    QFont font;
+    std::vector<LayoutRow> rows;
+};
+
+// Written out in brelune_layout.cpp.
+Layout WindowLayout();
+
 // Layout lengths are given in twips (1/1440 inch); this converts a place and
 // size to pixels at the logical resolution of the widget's screen.
 QRect TwipsRect(const QWidget &widget, int left, int top, int width, int height);
