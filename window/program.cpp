@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Starts the program: the display, the application, Qt's French texts when
-// first needed, the window on the system's clock and random source.
+// Starts the program: the display, the application, Qt's French texts, the
+// window on the system's clock and random source.
 
 #include "program.h"
 
@@ -13,66 +13,13 @@
 #endif
 #include "picture_file.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-
-namespace {
-
-// Watches every event for the first context menu, and the accessibility
-// switch, until the translation is in; then goes.
-class TranslationWhenNeeded final : public QObject, public QAccessible::ActivationObserver {
-public:
-    explicit TranslationWhenNeeded(QCoreApplication &app) : QObject(&app), app(app)
-    {
-        app.installEventFilter(this);
-        QAccessible::installActivationObserver(this);
-        if (QAccessible::isActive())
-            install();
-    }
-
-    ~TranslationWhenNeeded() override { QAccessible::removeActivationObserver(this); }
-
-    // Called before Qt's bridge starts serving the screen reader.
-    void accessibilityActiveChanged(bool active) override
-    {
-        if (active)
-            install();
-    }
-
-protected:
-    // Application filters see the event before the control that builds the
-    // menu from Qt's texts.
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::ContextMenu)
-            install();
-        return false;
-    }
-
-private:
-    void install()
-    {
-        if (installed)
-            return;
-        installed = true;
-        app.removeEventFilter(this);
-        InstallFrenchTranslation(app);
-        // Not at once: Qt may be going through its list of observers.
-        deleteLater();
-    }
-
-    QCoreApplication &app;
-    bool installed = false;
-};
-
-} // namespace
 
 void InstallFrenchTranslation(QCoreApplication &app)
 {
@@ -82,11 +29,6 @@ void InstallFrenchTranslation(QCoreApplication &app)
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
-}
-
-void InstallFrenchTranslationWhenNeeded(QCoreApplication &app)
-{
-    new TranslationWhenNeeded(app);
 }
 
 void AddBuiltInFonts()
@@ -107,7 +49,7 @@ int RunProgram(int argc, char *argv[], const std::function<void(Brelune &)> &bef
     // The program reads no picture larger than its picture files may be,
     // its own icons included.
     QImageReader::setAllocationLimit(LargestPictureMegabytes);
-    InstallFrenchTranslationWhenNeeded(app);
+    InstallFrenchTranslation(app);
     AddBuiltInFonts();
     FastRandom random;
     SystemWallClock clock;

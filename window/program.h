@@ -21,10 +21,3 @@ void InstallFrenchTranslation(QCoreApplication &app);
 // Makes the faces built into the program (":/fonts") available, where the
 // system has none to give: a browser has no fonts folder.
 void AddBuiltInFonts();
-
-// Installs Qt's French translation the first time one of the toolkit's own
-// texts may be shown or said: when a context menu is asked for (a text box's
-// commands), or when a screen reader starts listening (Qt names the kinds of
-// control to it in the toolkit's words, once, as it starts serving it). The
-// window's first frame shows none of them, and does not wait for the file.
-void InstallFrenchTranslationWhenNeeded(QCoreApplication &app);

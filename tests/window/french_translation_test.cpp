@@ -1,10 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Qt's French translation, installed as the program installs it: not for the
-// window's first frame, which shows none of Qt's own texts, but before the
-// first one of them is shown or said. Each test starts with the translation
-// out, as the program starts.
+// Qt's own texts in French, with the translation installed before the window
+// is made, as the program installs it.
 
 #include "dialogs.h"
 #include "program.h"
@@ -16,19 +14,8 @@
 #include <QContextMenuEvent>
 #include <QInputDialog>
 #include <QMenu>
-#include <QTranslator>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-
-#include <functional>
 
 namespace {
-
-QString qtCancel()
-{
-    return QCoreApplication::translate("QPlatformTheme", "Cancel");
-}
 
 // The commands of a text box's context menu, asked for as a right click
 // asks: the menu opens, its texts are read, and it closes.
@@ -48,46 +35,13 @@ QStringList contextMenu(QWidget *box)
     return texts;
 }
 
-void setScreenReader(bool listening)
-{
-    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(listening);
-}
-
 } // namespace
 
 class FrenchTranslationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(qApp->findChildren<QTranslator *>().isEmpty());
-        InstallFrenchTranslationWhenNeeded(*qApp);
-        QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
-    }
-
-    void cleanup()
-    {
-        // The translation in, the watcher goes; then the translation goes.
-        setScreenReader(true);
-        setScreenReader(false);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        qDeleteAll(qApp->findChildren<QTranslator *>());
-        QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
-    }
-
-    // The window opens and is drawn without Qt's texts.
-    void notForTheFirstFrame()
-    {
-        WindowDriver pupil;
-        QVERIFY(pupil.shown);
-        QCoreApplication::processEvents();
-        QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
-        QCOMPARE(qApp->findChildren<QTranslator *>().size(), 0);
-    }
-
-    // A right click on the window's boxes shows Qt's commands in French,
-    // from the first one.
+    // A right click on the window's boxes shows Qt's commands in French.
     void contextMenuOfTheWindow()
     {
         WindowDriver pupil;
@@ -95,11 +49,10 @@ private slots:
         QVERIFY2(commands.contains(QStringLiteral("Cop&ier")), qPrintable(commands.join(", ")));
         QVERIFY2(commands.contains(QStringLiteral("Tout sélectionner")),
                  qPrintable(commands.join(", ")));
-        QCOMPARE(qtCancel(), QStringLiteral("Annuler"));
     }
 
     // The name dialog keeps the program's French buttons, and its text box's
-    // commands are Qt's, in French, the first time.
+    // commands are Qt's, in French.
     void nameDialog()
     {
         QtDialogs dialogs;
@@ -116,21 +69,12 @@ private slots:
         QCOMPARE(buttons, QStringList({ "Annuler", "OK" }));
         QVERIFY2(commands.contains(QStringLiteral("Co&ller")), qPrintable(commands.join(", ")));
     }
-
-    // A screen reader starting gets the kinds of control in French: Qt's
-    // bridge translates them once, as it starts serving it.
-    void screenReader()
-    {
-        WindowDriver pupil;
-        setScreenReader(true);
-        QCOMPARE(QCoreApplication::translate("QSpiAccessibleBridge", "push button"),
-                 QStringLiteral("bouton"));
-    }
 };
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    InstallFrenchTranslation(app);
     FrenchTranslationTest test;
     return QTest::qExec(&test, argc, argv);
 }
