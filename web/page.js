@@ -42,10 +42,15 @@
     document.getElementById('rouvrir').addEventListener('click', () => location.reload());
 
     // The window at the largest scale at which all of it, title bar included,
-    // fits its box, which is as large as the view: Qt scales its windows by
-    // the screen's dots per inch over 96, and draws them crisp at any scale.
-    // The title bar is the browser's, at its own size.
+    // fits its box, which is as large as the view, and crisp at any scale.
+    // Qt scales its windows by the screen's dots per inch over 96, but never
+    // below 1: with Qt's own scale factor at a half, set at start, the
+    // dots per inch give any scale from a half up, so that the window also
+    // shrinks to fit a small view (a page zoomed on a small screen). The
+    // title bar is the browser's, at its own size.
+    const baseScale = 0.5;
     let scale = 1;
+    let size = null;
     function fitToView(instance) {
         const frame = screen.querySelector('#qt-shadow-container')?.shadowRoot
             .querySelector('.qt-window');
@@ -55,14 +60,17 @@
         const box = screen.getBoundingClientRect();
         const outer = frame.getBoundingClientRect();
         const inner = client.getBoundingClientRect();
-        const fits = Math.min((box.width - (outer.width - inner.width)) / (inner.width / scale),
-            (box.height - (outer.height - inner.height)) / (inner.height / scale));
+        // The window's own size, read at its first scale; it never changes.
+        if (!size)
+            size = { width: inner.width / scale, height: inner.height / scale };
+        const fits = Math.min((box.width - (outer.width - inner.width)) / size.width,
+            (box.height - (outer.height - inner.height)) / size.height);
         // Rounded down, so that the window's pixels, rounded, still fit.
-        const next = Math.floor(fits * 100) / 100;
-        if (!(next > 0) || next === scale)
+        const next = Math.max(baseScale, Math.floor(fits * 100) / 100);
+        if (next === scale)
             return;
         scale = next;
-        instance.qtFontDpi = 96 * scale;
+        instance.qtFontDpi = 96 * scale / baseScale;
         instance.qtUpdateDpi();
     }
 
@@ -70,6 +78,8 @@
         qt: {
             containerElements: [screen],
             entryFunction: window.brelune_entry,
+            environment: { QT_SCALE_FACTOR: String(baseScale) },
+            fontDpi: 96 * scale / baseScale,
             onLoaded: () => {
                 status.hidden = true;
             },
@@ -105,7 +115,8 @@
             screen.hidden = true;
             closed.hidden = false;
         }).observe(shadow, { childList: true, subtree: true });
-    }).catch(() => {
+    }).catch((error) => {
+        console.error('Brelune CP:', error);
         say('Brelune CP n\'a pas pu être téléchargé entièrement. Vérifiez la connexion, puis '
             + 'rechargez la page.');
     });

@@ -29,9 +29,17 @@ void centre(QWidget &window)
 // The page scales the window by the screen's dots per inch, and the screen
 // follows the page's box. On either change Qt keeps the window's size and
 // place in the browser's pixels, which are now other pixels of the window's:
-// placing it again, at its own size, draws it at the new scale.
+// placing it again, at its own size, draws it at the new scale. Once Qt has
+// taken in the new scale, after the screen's change: then the window is
+// painted anew whole, or the edges of what it painted at the old scale
+// could stay beside what it repaints, such as the clock's box.
 void KeepCentredInPage(QWidget &window)
 {
-    QObject::connect(window.screen(), &QScreen::geometryChanged, &window,
-                     [&window] { centre(window); });
+    QObject::connect(
+        window.screen(), &QScreen::geometryChanged, &window,
+        [&window] {
+            centre(window);
+            window.update();
+        },
+        Qt::QueuedConnection);
 }
