@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Les contributeurs de Brelune CP
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "brelune_config.h"
-
 #include "window_driver.h"
 
 #include <QAction>
@@ -77,19 +75,19 @@ private slots:
                                "répondre." }));
     }
 
-    // The title carries the version of the build (project() in CMake),
-    // which raising changes with nothing else. Seven lines: the fourth
-    // empty, the sixth indented by a tab, no line feed after the last.
+    // The title carries the release (project() in CMake), which raising
+    // changes with nothing else. Seven lines: the fourth empty, the sixth
+    // indented by a tab, no line feed after the last.
     void about()
     {
-        const QString version = QString::fromUtf8(BRELUNE_VERSION);
+        const QString version = QStringLiteral(RELEASE_VERSION);
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d+(\\.\\d+)+$")).match(version).hasMatch(),
                  qPrintable(version));
         WindowDriver pupil;
         trigger(pupil, "about");
         const QStringList shown = pupil.dialogs.TakeShown();
         QCOMPARE(shown.size(), 1);
-        const QString prefix = QStringLiteral("message: A propos de Brelune CP %1 | ").arg(version);
+        const QString prefix = "message: A propos de Brelune CP " + version + " | ";
         QVERIFY(shown[0].startsWith(prefix));
         const QStringList lines = shown[0].mid(prefix.size()).split('\n');
         QCOMPARE(lines.size(), 7);
