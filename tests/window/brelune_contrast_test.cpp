@@ -437,38 +437,13 @@ private slots:
 
         std::vector<Text> texts = readMenus(pupil.window.get());
         texts.push_back({ "tooltip", readTooltip(pupil.find(QStringLiteral("Command6"))) });
-        // Each dialog as it opens, read and closed; a bound's entry is
-        // answered with 40, which "Attention !" messages correct.
-        QStringList titles;
-        // The dialogs open without waiting: each command's, and the
-        // messages an entry brings, are read and answered in turn.
-        const auto readDialogs = [&] {
-            while (QWidget *dialog = QApplication::activeModalWidget()) {
-                QVERIFY(QTest::qWaitForWindowExposed(dialog));
-                titles << dialog->windowTitle();
-                // The entry's text as typed: the selection it opens with is in
-                // the desktop's own colours for a selection.
-                if (auto *entry = qobject_cast<QInputDialog *>(dialog)) {
-                    entry->setTextValue(QStringLiteral("40"));
-                    for (auto *box : entry->findChildren<QLineEdit *>())
-                        box->deselect();
-                }
-                for (Text &text : readShownTexts(textsOf(dialog))) {
-                    text.name = dialog->windowTitle() + ": " + text.name;
-                    texts.push_back(text);
-                }
-                static_cast<QDialog *>(dialog)->accept();
-            }
-        };
-        for (const char *command : { "Saisie_nom", "aide", "about" }) {
-            pupil.find<QAction>(QLatin1String(command))->trigger();
-            readDialogs();
-        }
         QVERIFY(pupil.click("Command5"));
-        QVERIFY(pupil.click("Command4"));
-        readDialogs();
-        QVERIFY(pupil.click("Command3"));
-        readDialogs();
+        const QStringList titles = WalkThroughDialogs(pupil, [&texts](QWidget &dialog) {
+            for (Text &text : readShownTexts(textsOf(&dialog))) {
+                text.name = dialog.windowTitle() + ": " + text.name;
+                texts.push_back(text);
+            }
+        });
         // The name, help and about boxes, both entries, and the maximum's
         // two corrections of 40 and the minimum's one.
         QCOMPARE(titles.size(), 8);

@@ -516,20 +516,6 @@ private slots:
         QStringList told;
         const auto read
             = [&](const QString &phase) { told << toldBy(accessible(pupil.window.get()), phase); };
-        // Each dialog as it opens: read, then answered; the bounds' entries
-        // with 40, which brings "Attention !" messages.
-        QStringList titles;
-        const auto readDialogs = [&] {
-            while (QWidget *dialog = QApplication::activeModalWidget()) {
-                QVERIFY(QTest::qWaitForWindowExposed(dialog));
-                titles << dialog->windowTitle();
-                told << toldBy(accessible(dialog), dialog->windowTitle());
-                if (auto *entry = qobject_cast<QInputDialog *>(dialog))
-                    entry->setTextValue(QStringLiteral("40"));
-                static_cast<QDialog *>(dialog)->accept();
-            }
-        };
-
         read(QStringLiteral("start-up"));
         pupil.question(5, { 2, 3 });
         QVERIFY(pupil.click("Command6"));
@@ -544,14 +530,9 @@ private slots:
         read(QStringLiteral("finished"));
         QVERIFY(pupil.click("Command5"));
         read(QStringLiteral("settings"));
-        QVERIFY(pupil.click("Command4"));
-        readDialogs();
-        QVERIFY(pupil.click("Command3"));
-        readDialogs();
-        for (const char *command : { "Saisie_nom", "aide", "about" }) {
-            pupil.find<QAction>(QLatin1String(command))->trigger();
-            readDialogs();
-        }
+        const QStringList titles = WalkThroughDialogs(pupil, [&told](QWidget &dialog) {
+            told << toldBy(accessible(&dialog), dialog.windowTitle());
+        });
         // The name, help and about boxes, both entries, and the maximum's
         // two corrections of 40 and the minimum's one.
         QCOMPARE(titles.size(), 8);

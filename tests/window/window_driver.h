@@ -14,8 +14,11 @@
 #include "scripted_random.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QImageReader>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +27,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -221,3 +225,41 @@ public:
             .arg(gaps ? " with gaps" : "");
     }
 };
+
+// Opens every dialog of a window on the real dialogs, one after the other:
+// the name, help and about boxes from the menus, then, in the settings panel
+// (which the caller has opened), both bounds' entries answered with 40 and
+// the "Attention !" messages 40 brings (two for the maximum, one for the
+// minimum). Each is shown to read as it opens, its text box deselected,
+// then accepted. Gives back their titles, in order.
+inline QStringList WalkThroughDialogs(WindowDriver &pupil,
+                                      const std::function<void(QWidget &dialog)> &read)
+{
+    QStringList titles;
+    const auto readDialogs = [&] {
+        while (QWidget *dialog = QApplication::activeModalWidget()) {
+            if (!QTest::qWaitForWindowExposed(dialog))
+                qFatal("a dialog was not shown: %s", qPrintable(dialog->windowTitle()));
+            titles << dialog->windowTitle();
+            if (auto *entry = qobject_cast<QInputDialog *>(dialog)) {
+                entry->setTextValue(QStringLiteral("40"));
+                // The selection it opens with is in the desktop's own
+                // colours for a selection.
+                for (auto *box : entry->findChildren<QLineEdit *>())
+                    box->deselect();
+            }
+            read(*dialog);
+            static_cast<QDialog *>(dialog)->accept();
+        }
+    };
+    for (const char *command : { "Saisie_nom", "aide", "about" }) {
+        pupil.find<QAction>(QLatin1String(command))->trigger();
+        readDialogs();
+    }
+    for (const char *button : { "Command4", "Command3" }) {
+        if (!pupil.click(QLatin1String(button)))
+            qFatal("%s cannot be clicked", button);
+        readDialogs();
+    }
+    return titles;
+}
