@@ -130,11 +130,13 @@ serve-web:
 
 # Builds the page, with the floor program beside it (plain Qt, on which the
 # test checks the behaviour of Qt's that the page mends), then plays it in
-# Debian's Chromium, headless, by pointer, keyboard and touch, at 100 % and
-# 200 % (tests/web/page_test.py). bench-web builds the same.
+# three engines, Debian's Chromium and Firefox ESR headless and WebKitGTK's
+# MiniBrowser on a virtual X server large enough for a classroom board's
+# view (tests/web/page_test.py). bench-web builds the same.
 test-web:
 	$(ON_DEBIAN_13) sh -c 'scripts/build-web $(WEB_BUILD)-bench -DBRELUNE_BENCHMARKS=ON && \
-		tests/web/page_test.py $(WEB_BUILD)-bench/page'
+		scripts/with-xvfb -screen 0 1920x1200x24 -- \
+		tests/web/page_test.py --engine chromium,firefox,webkit $(WEB_BUILD)-bench/page'
 
 # The page's figures beside the smallest Qt widget program built with the
 # same Qt for the web, in Chromium, interleaved: bytes over the wire, time to
