@@ -276,6 +276,42 @@ class Chromium(Engine):
         self.browser.close()
 
 
+class WebDriverInput(Engine):
+    """The pointer and keys as WebDriver's actions, which its BiDi protocol
+    and its classic one share."""
+
+    def _actions(self, *sources):
+        raise NotImplementedError
+
+    def _pointer(self, kind, x, y, press):
+        steps = [{"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport",
+                  "duration": 0}]
+        if press:
+            steps += [{"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]
+        self._actions({"type": "pointer", "id": kind, "parameters": {"pointerType": kind},
+                       "actions": steps})
+
+    def click_at(self, x, y):
+        self._pointer("mouse", x, y, press=True)
+
+    def move_to(self, x, y):
+        self._pointer("mouse", x, y, press=False)
+
+    def key(self, key, modifiers=()):
+        value = _key(key)[3]
+        held = [MODIFIERS[m][1] for m in modifiers]
+        steps = ([{"type": "keyDown", "value": m} for m in held]
+                 + [{"type": "keyDown", "value": value}, {"type": "keyUp", "value": value}]
+                 + [{"type": "keyUp", "value": m} for m in reversed(held)])
+        self._actions({"type": "key", "id": "keyboard", "actions": steps})
+
+    def type(self, text):
+        steps = [step for character in text
+                 for step in ({"type": "keyDown", "value": character},
+                              {"type": "keyUp", "value": character})]
+        self._actions({"type": "key", "id": "keyboard", "actions": steps})
+
+
 # Firefox's preferences for the test: in French, and none of its own traffic
 # (updates, telemetry, safe browsing lists, remote settings, captive portal
 # and connectivity checks, prefetching), so that what it asks for is the
@@ -331,7 +367,7 @@ FIREFOX_PREFERENCES = {
 }
 
 
-class Firefox(Engine):
+class Firefox(WebDriverInput):
     name = "firefox"
     LACKS = {
         "insert_text": "WebDriver BiDi has no means to send text as an on-screen keyboard does",
@@ -413,36 +449,8 @@ class Firefox(Engine):
     def _actions(self, *sources):
         self.send("input.performActions", context=self.context, actions=list(sources))
 
-    def _pointer(self, kind, x, y, *steps):
-        return {"type": "pointer", "id": kind, "parameters": {"pointerType": kind},
-                "actions": [{"type": "pointerMove", "x": round(x), "y": round(y),
-                             "origin": "viewport"}, *steps]}
-
-    def click_at(self, x, y):
-        self._actions(self._pointer("mouse", x, y, {"type": "pointerDown", "button": 0},
-                                    {"type": "pointerUp", "button": 0}))
-
-    def move_to(self, x, y):
-        self._actions(self._pointer("mouse", x, y))
-
     def tap_at(self, x, y):
-        self._actions(self._pointer("touch", x, y, {"type": "pointerDown", "button": 0},
-                                    {"type": "pointerUp", "button": 0}))
-        self.settle()
-
-    def key(self, key, modifiers=()):
-        value = _key(key)[3]
-        held = [MODIFIERS[m][1] for m in modifiers]
-        steps = ([{"type": "keyDown", "value": m} for m in held]
-                 + [{"type": "keyDown", "value": value}, {"type": "keyUp", "value": value}]
-                 + [{"type": "keyUp", "value": m} for m in reversed(held)])
-        self._actions({"type": "key", "id": "keyboard", "actions": steps})
-
-    def type(self, text):
-        steps = [step for character in text
-                 for step in ({"type": "keyDown", "value": character},
-                              {"type": "keyUp", "value": character})]
-        self._actions({"type": "key", "id": "keyboard", "actions": steps})
+        self._pointer("touch", x, y, press=True)
 
     def set_view(self, width, height, zoom=1):
         self.send("browsingContext.setViewport", context=self.context,
@@ -515,7 +523,7 @@ CATCH_ERRORS = """if (!window.errorsCaught) {
 MINIBROWSER = "/usr/lib/*/webkit2gtk-4.1/MiniBrowser"
 
 
-class WebKit(Engine):
+class WebKit(WebDriverInput):
     name = "webkit"
     LACKS = {
         "insert_text": "classic WebDriver has no means to send text as an on-screen keyboard does",
@@ -571,6 +579,10 @@ class WebKit(Engine):
                                          }}}})["sessionId"]
         self._call("POST", "/timeouts", {"script": 120_000, "pageLoad": 120_000})
         self.scale = scale
+        # What MiniBrowser's window holds beside the view: its bars.
+        window = self._call("GET", "/window/rect")
+        view = self.evaluate("[innerWidth, innerHeight]")
+        self.bars = [window["width"] - view[0], window["height"] - view[1]]
 
     def _http(self, method, path, body=None):
         request = urllib.request.Request(
@@ -610,52 +622,19 @@ class WebKit(Engine):
         self._call("POST", "/actions", {"actions": list(sources)})
         self._call("DELETE", "/actions")
 
-    def click_at(self, x, y):
-        self._actions({"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
-                       "actions": [{"type": "pointerMove", "x": round(x), "y": round(y),
-                                    "origin": "viewport", "duration": 0},
-                                   {"type": "pointerDown", "button": 0},
-                                   {"type": "pointerUp", "button": 0}]})
-
-    def move_to(self, x, y):
-        self._actions({"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
-                       "actions": [{"type": "pointerMove", "x": round(x), "y": round(y),
-                                    "origin": "viewport", "duration": 0}]})
-
-    def key(self, key, modifiers=()):
-        value = _key(key)[3]
-        held = [MODIFIERS[m][1] for m in modifiers]
-        steps = ([{"type": "keyDown", "value": m} for m in held]
-                 + [{"type": "keyDown", "value": value}, {"type": "keyUp", "value": value}]
-                 + [{"type": "keyUp", "value": m} for m in reversed(held)])
-        self._actions({"type": "key", "id": "keyboard", "actions": steps})
-
-    def type(self, text):
-        steps = [step for character in text
-                 for step in ({"type": "keyDown", "value": character},
-                              {"type": "keyUp", "value": character})]
-        self._actions({"type": "key", "id": "keyboard", "actions": steps})
-
     def set_view(self, width, height, zoom=1):
-        """The window's size, less MiniBrowser's bars, measured. A zoom other
-        than the browser's starts another browser (the page is then to be
-        loaded again)."""
+        """The window's size, with MiniBrowser's bars. A zoom other than the
+        browser's starts another browser (the page is then to be loaded
+        again)."""
         if zoom != self.scale:
             if zoom != int(zoom):
                 raise RuntimeError(f"webkit: GTK scales by whole numbers only, not {zoom}")
             self._start(int(zoom))
         want = [round(width / zoom), round(height / zoom)]
-        size = list(want)
-        for _ in range(3):
-            self._call("POST", "/window/rect", {"width": size[0], "height": size[1]})
-            try:
-                self.wait_for(f"innerWidth === {want[0]} && innerHeight === {want[1]}", 2)
-                return
-            except AssertionError:
-                view = self.evaluate("[innerWidth, innerHeight]")
-            size = [size[0] + want[0] - view[0], size[1] + want[1] - view[1]]
-        raise AssertionError(f"webkit: the view stays {view[0]} x {view[1]},"
-                             f" not {want[0]} x {want[1]}")
+        self._call("POST", "/window/rect", {"width": want[0] + self.bars[0],
+                                            "height": want[1] + self.bars[1]})
+        self.wait_for(f"innerWidth === {want[0]} && innerHeight === {want[1]}", 10,
+                      f"a view of {want[0]} x {want[1]} CSS px in MiniBrowser")
 
     def console_errors(self):
         self.evaluate("0")
