@@ -317,7 +317,8 @@ def settings_correction(pupil):
           f"the empty entry brings its \"Attention !\" correction: {message!r}")
     pupil.click("OK")
     check(within(pupil.engine, """![...document.querySelector('#qt-shadow-container').shadowRoot
-        .querySelectorAll('.qt-window')].some(w => w.textContent.includes('Attention !'))""", 10),
+        .querySelectorAll('.qt-window')].some(w => w.textContent.includes('Attention !'))""",
+                 PROMPTLY),
           "\"OK\" closes the \"Attention !\" message")
 
 
