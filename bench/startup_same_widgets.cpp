@@ -5,9 +5,10 @@
 // same size holding plain Qt widgets made from the window's own layout
 // (WindowLayout: the same kinds, places, sizes, texts, faces and colours), as
 // a first start shows them, with the pictures shown at start-up. It reads
-// the layout's data and nothing else of the program: none of its own widgets,
-// handlers, exercise or timer, so that a regression in the program's
-// controls costs the program alone. It ends itself after its first frame.
+// the layout's data and the core's default settings, and runs nothing else of
+// the program: none of its own widgets, handlers, exercise or timer, so that
+// a regression in the program's controls costs the program alone. It ends
+// itself after its first frame.
 
 #include "first_frame.h"
 #include "layout_row.h"

@@ -4,14 +4,9 @@
 
 # The instructions of a whole start-up, to the first frame and out 300 ms
 # later, counted by callgrind: the program's against a window of plain Qt
-# widgets of the same kinds, places, sizes and texts, which shares none of the
-# program's code. Fails when the program takes more than LIMIT million
-# instructions beyond the floor's; skipped (77) where valgrind is not
-# installed. What the two share moves with the machine: a start-up reads the
-# system's fonts, and both counts move with what is installed (from 71 M for
-# the floor on a minimal Debian 12 to 93 M on a desktop's), where what the
-# program takes beyond the floor, the program's own work, stays within 0.1 M.
-# Hence a limit in instructions, not a ratio.
+# widgets made from the window's layout table, which uses none of the
+# program's widget code. Fails when the program takes more than LIMIT times
+# the floor's; skipped (77) where valgrind is not installed.
 #
 #     startup_instructions.sh LIMIT PROGRAM_VARIANTS STARTUP_SAME_WIDGETS
 set -eu
@@ -49,6 +44,6 @@ ours2=$(instructions "$program" first-frame)
 [ "$same2" -lt "$same" ] && same=$same2
 [ "$ours2" -lt "$ours" ] && ours=$ours2
 awk -v p="$ours" -v f="$same" -v limit="$limit" 'BEGIN {
-    printf "start-up: the program %d instructions, the same widgets %d: %.1f M beyond them (limit %.1f M), %.3fx\n",
-        p, f, (p - f) / 1e6, limit, p / f
-    if (p - f > limit * 1e6) { print "FAIL: start-up takes more instructions than its limit"; exit 1 } }'
+    printf "start-up: the program %d instructions, the same widgets %d: %.3fx (limit %.2fx)\n",
+        p, f, p / f, limit
+    if (p > limit * f) { print "FAIL: start-up takes more instructions than its limit"; exit 1 } }'
