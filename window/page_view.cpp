@@ -3,6 +3,7 @@
 
 #include "page_view.h"
 
+#include <QAccessible>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -24,6 +25,20 @@ void centre(QWidget &window)
     handle->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window.size()));
 }
 
+// Qt places the elements it keeps for screen readers under their controls
+// when it first shows them, and not again when the window's scale changes:
+// showing them again places them at the new scale, where a finger exploring
+// the window with a screen reader finds them.
+void placeForScreenReaders(QAccessibleInterface *control)
+{
+    if (!control || control->state().invisible)
+        return;
+    QAccessibleEvent shown(control, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+    for (int i = 0; i < control->childCount(); ++i)
+        placeForScreenReaders(control->child(i));
+}
+
 } // namespace
 
 // The page scales the window by the screen's dots per inch, and the screen
@@ -40,6 +55,7 @@ void KeepCentredInPage(QWidget &window)
         [&window] {
             centre(window);
             window.update();
+            placeForScreenReaders(QAccessible::queryAccessibleInterface(&window));
         },
         Qt::QueuedConnection);
 }
