@@ -181,8 +181,8 @@ class Chromium(Engine):
     LEAVING = ("Execution context was destroyed", "Cannot find context",
                "Inspected target navigated or closed")
 
-    def __init__(self, webgl=True):
-        self.browser = Browser(extra=() if webgl else ("--disable-3d-apis",))
+    def __init__(self, webgl=True, extra=()):
+        self.browser = Browser(extra=(() if webgl else ("--disable-3d-apis",)) + tuple(extra))
         self.url = "about:blank"
         for domain in ("Network", "Runtime", "Log", "Page"):
             self.browser.send(f"{domain}.enable")
@@ -192,6 +192,11 @@ class Chromium(Engine):
 
     def evaluate(self, expression):
         return self.browser.evaluate(expression)
+
+    def block_script(self, name):
+        """The page's script of that name fails to load, as one that this
+        browser could not parse would fail to run."""
+        self.browser.send("Network.setBlockedURLs", urls=[f"*/{name}"])
 
     def navigate(self, url):
         # Page.navigate answers before the new page has loaded: the old
@@ -372,6 +377,8 @@ class Firefox(WebDriverInput):
     LACKS = {
         "insert_text": "WebDriver BiDi has no means to send text as an on-screen keyboard does",
         "floor": "Qt's own behaviour, not the browser's: checked once, in Chromium",
+        "old_browsers": "the page's own script, not the engine's: checked once, in Chromium,"
+                        " whose WebAssembly its command line switches off",
     }
     LEAVING = ("no such frame", "AbortError", "DiscardedBrowsingContextError")
 
@@ -532,6 +539,8 @@ class WebKit(WebDriverInput):
         "network_log": "classic WebDriver has no network log (the server's record of what it"
                        " served stands)",
         "floor": "Qt's own behaviour, not the browser's: checked once, in Chromium",
+        "old_browsers": "the page's own script, not the engine's: checked once, in Chromium,"
+                        " whose WebAssembly its command line switches off",
     }
     LEAVING = ("no such frame", "before the unload event")
 

@@ -475,25 +475,27 @@ def at_200(pupil, page):
 
 
 def press_after_scrolling(pupil):
-    """On a view shorter than the page, scrolled down: a press on
-    "Commencer" with the pointer, where it shows, starts the exercise and
-    leaves the page where it was."""
+    """On a view shorter than the page, scrolled down: a press on "Régler"
+    with the pointer, where it shows (the window fills the view, so its top
+    is scrolled out), opens the settings and leaves the page where it was."""
     engine = pupil.engine
     settle_view(engine, 1024, 560)
     engine.evaluate("window.scrollTo(0, 120)")
     engine.settle()
     check(engine.evaluate("window.scrollY") == 120,
           "at 1024 x 560 the page scrolls down 120 px (the texts below the window)")
-    x, y = pupil.centre("Commencer")
-    check(0 <= y <= 560, f"scrolled, \"Commencer\" shows in the view (at {y:.0f} px)")
+    x, y = pupil.centre("Régler")
+    check(0 <= y <= 560, f"scrolled, \"Régler\" shows in the view (at {y:.0f} px)")
     engine.click_at(x, y)
     engine.settle()
     expect(engine.evaluate("window.scrollY") == 120,
-           f"a press on \"Commencer\" leaves the page scrolled where it was"
+           f"a press on \"Régler\" leaves the page scrolled where it was"
            f" ({engine.evaluate('window.scrollY')} px)")
-    total = pupil.question_total()
-    pupil.click(str(total))
-    check(pupil.exists("Bravo ! Suite"), "scrolled, the press started the exercise, answered")
+    pupil.centre("Changer le minimum")
+    run.ok("scrolled, the press opened the settings")
+    engine.scroll_to(0)
+    pupil.click("Commencer")
+    pupil.click(str(pupil.question_total()))
     final_score(pupil)
 
 
@@ -541,6 +543,68 @@ def qt_waits_for_screen_readers(pupil, server):
     run.ok("plain Qt: its hidden button offers them")
 
 
+def qt_keeps_its_scale(pupil, server):
+    """On plain Qt, the floor page, scaled as page.js scales the program
+    through the screen's dots per inch. Qt scales by no less than 1 that
+    way, which is why page.js sets Qt's scale factor to a half; and once
+    scaled, Qt keeps the window, and the screen readers' element of its
+    button, at their size in the browser's pixels, which is why the program
+    places its window and shows its controls to screen readers again
+    (window/page_view.cpp). These fail when Qt does either itself."""
+    if lacking("floor", "plain Qt's floor page, scaled"):
+        return
+    engine = pupil.engine
+    sizes = """(() => {
+        const shadow = document.querySelector('#qt-shadow-container').shadowRoot;
+        const canvas = shadow.querySelector('.qt-window canvas').getBoundingClientRect();
+        const button = %s('Commencer').getBoundingClientRect();
+        return [Math.round(canvas.width), Math.round(button.width)];
+    })()""" % FIND
+    scale = ("window.floorInstance.then(qt => { qt.qtFontDpi = %s; qt.qtUpdateDpi(); })"
+             ".then(() => new Promise(done => requestAnimationFrame("
+             "() => requestAnimationFrame(done))))")
+    before = engine.evaluate(sizes)
+    engine.evaluate(scale % 48)
+    check(engine.evaluate(sizes) == before,
+          f"plain Qt: half the dots per inch leaves the window as it was {before}")
+    engine.evaluate(scale % 192)
+    after = engine.evaluate(sizes)
+    check(after == before, f"plain Qt: twice the dots per inch leaves the window and its"
+                           f" button's element at their size in the browser's pixels {after}")
+
+
+def old_browsers(page):
+    """A browser without WebAssembly (Chromium without its compilers), and
+    one that cannot run the page's scripts (here, a page.js it cannot
+    parse, as Safari up to iPadOS 13.3 cannot parse "?."): each reads why
+    in French, in the view, where the window would be."""
+    if lacking("old_browsers", "old browsers read why"):
+        return
+    for what, extra, says in (
+            ("without WebAssembly", ("--js-flags=--jitless",), "ne sait pas exécuter WebAssembly"),
+            ("too old for page.js", (), "sans doute trop ancien")):
+        engine = browsers.Chromium(extra=extra)
+        main = run.engine
+        run.engine = engine
+        try:
+            engine.set_view(1024, 668)
+            if extra:
+                engine.navigate(page)
+            else:
+                engine.block_script("page.js")
+                engine.navigate(page)
+            said = engine.wait_for(
+                "(s => !s.hidden && s.textContent.includes(%r) && (r => [s.textContent, r.top,"
+                " r.bottom])(s.getBoundingClientRect()))(document.getElementById('statut'))"
+                % says, PROMPTLY, f"the page's sentence, {what}")
+            check(0 <= said[1] and said[2] <= 668,
+                  f"{what}: the page says why, in view ({said[1]:.0f} - {said[2]:.0f} px):"
+                  f" {said[0]!r}")
+        finally:
+            run.engine = main
+            engine.close()
+
+
 def without_webgl(engine_class, page):
     """Qt draws the window on the canvas's 2D context: a browser whose WebGL
     is off (a school's IT, a remote desktop, an old graphics driver) plays."""
@@ -583,6 +647,8 @@ def play(engine_class, folder):
         lambda pupil: nothing_but_the_page(pupil, server),
         lambda pupil: at_200(pupil, page),
         lambda pupil: qt_waits_for_screen_readers(pupil, server),
+        lambda pupil: qt_keeps_its_scale(pupil, server),
+        lambda pupil: old_browsers(page),
         lambda pupil: without_webgl(engine_class, page),
     )
     try:
