@@ -57,15 +57,17 @@ ZOOMED = ("a tablet at 200 %", 1024, 768, 2, False)
 # The window's controls, as the page gives them to screen readers: elements
 # that Qt keeps over the window, named as the program names its controls;
 # text boxes by their label, others by their text. Of one kind of element
-# when a selector is given ('input': the text boxes).
+# when a selector is given ('input': the text boxes). The last one so named:
+# Qt leaves a closed dialog's elements in the page, before a new dialog's.
 FIND = """((name, selector = '*') => {
     const shadow = document.querySelector('#qt-shadow-container')?.shadowRoot;
+    let found = null;
     for (const element of shadow?.querySelectorAll(`.qt-window-a11y-container ${selector}`) ?? []) {
         const label = element.getAttribute('aria-label') ?? element.textContent;
         if (label === name && element.ariaHidden !== 'true' && element.ariaHidden !== true)
-            return element;
+            found = element;
     }
-    return null;
+    return found;
 })"""
 
 # The centre of an element on the page.
@@ -315,11 +317,14 @@ def settings_correction(pupil):
         " return e.textContent; return ''; })()", PROMPTLY, "the \"Attention !\" message")
     check(message.startswith("Nombre trop petit, changez d'abord le nombre minimum"),
           f"the empty entry brings its \"Attention !\" correction: {message!r}")
-    pupil.click("OK")
+    # Closed by its default button, Enter: once the window is scaled, Qt
+    # places a message box's elements for screen readers above the view,
+    # so its "OK" cannot be found where it shows (docs/web.md).
+    pupil.key("Enter")
     check(within(pupil.engine, """![...document.querySelector('#qt-shadow-container').shadowRoot
         .querySelectorAll('.qt-window')].some(w => w.textContent.includes('Attention !'))""",
                  PROMPTLY),
-          "\"OK\" closes the \"Attention !\" message")
+          "Enter, its \"OK\", closes the \"Attention !\" message")
 
 
 def the_pupils_name(pupil):
